@@ -1,0 +1,111 @@
+#include "gradewindow.h"
+
+#include "countformat.h"
+#include "graderule.h"
+#include "programend.h"
+#include "quiz.h"
+#include "quizfonts.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cstdlib>
+
+namespace {
+
+// Geometry in twips.
+constexpr QSize clientArea(7875, 3570);
+constexpr QPoint headingPosition(3030, 878);
+constexpr QSize headingSize(1815, 375);
+constexpr QPoint gradePosition(3600, 1478);
+constexpr QSize gradeSize(735, 495);
+constexpr QPoint exitButtonPosition(3360, 2198);
+constexpr QSize exitButtonSize(1215, 495);
+
+QLabel *blackCentredLabel(QWidget *window, const QString &name, const QFont &font)
+{
+    auto *label = new QLabel(window);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+Form11::Form11(Quiz &quiz)
+    : quiz(quiz)
+{
+    setWindowTitle(QStringLiteral("Результат"));
+    resize(Twips::toPixels(clientArea));
+
+    Label1 = blackCentredLabel(this, QStringLiteral("Label1"), buttonFont());
+    Label1->setGeometry(Twips::toPixels(headingPosition, headingSize));
+    Label1->setText(QStringLiteral("Результат:"));
+
+    Label2 = blackCentredLabel(this, QStringLiteral("Label2"), feedbackFont());
+    Label2->setGeometry(Twips::toPixels(gradePosition, gradeSize));
+
+    Command1 = new QPushButton(QStringLiteral("Выход"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(Twips::toPixels(exitButtonPosition, exitButtonSize));
+    Command1->setFont(buttonFont());
+    Command1->setAutoDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &Form11::Command1_Click);
+
+    Load();
+}
+
+QString Form11::gradeText() const
+{
+    return Label2->text();
+}
+
+void Form11::showEvent(QShowEvent *event)
+{
+    Command1->setFocus();
+    QWidget::showEvent(event);
+}
+
+void Form11::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    endProgram(EXIT_SUCCESS);
+}
+
+void Form11::Load()
+{
+    for (int number = 1; number <= questionCount; ++number)
+        this->*missesOfQuestion[std::size_t(number - 1)] = readCount(quiz.question(number).feedbackText());
+    TotalMisses = 0;
+    for (double Form11::*misses : missesOfQuestion)
+        TotalMisses += this->*misses;
+    Grade = gradeFor(TotalMisses);
+    showGrade();
+}
+
+void Form11::showGrade()
+{
+    const QString text = decimalText(Grade);
+    Label2->setText(text);
+    // A grade far below zero is wider than the label: widen it about its own centre, so
+    // that the whole grade still shows centred where the grade belongs.
+    const int textWidth = Label2->fontMetrics().horizontalAdvance(text);
+    if (textWidth > Label2->width()) {
+        QRect wider = Label2->geometry();
+        const QPoint centre = wider.center();
+        wider.setWidth(textWidth);
+        wider.moveCenter(centre);
+        Label2->setGeometry(wider);
+    }
+}
+
+void Form11::Command1_Click()
+{
+    endProgram(EXIT_SUCCESS);
+}

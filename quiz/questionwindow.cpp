@@ -1,0 +1,150 @@
+#include "questionwindow.h"
+
+#include "activecaptiontext.h"
+#include "countformat.h"
+#include "fatalerror.h"
+#include "programend.h"
+#include "quiz.h"
+#include "quizfonts.h"
+#include "twips.h"
+#include "windowplacement.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Sizes in twips that every question window shares.
+constexpr QSize optionSize(255, 255); // the button alone, so that no caption shows
+constexpr QSize nextButtonSize(1215, 495);
+constexpr QSize feedbackLabelSize(735, 495);
+
+QString markText(AnswerRole mark)
+{
+    return mark == AnswerRole::ShortMark ? QStringLiteral("?") : QStringLiteral("???");
+}
+
+} // namespace
+
+QuestionWindow::QuestionWindow(Quiz &quiz, const QuestionRow &row)
+    : quiz(quiz), row(row)
+{
+    setWindowTitle(QString::number(row.number));
+    resize(Twips::toPixels(row.clientArea));
+
+    // Children stack in the order they are made: the feedback label at the bottom, then
+    // "Далее", then the picture, which covers any strip of those two that reaches into it,
+    // and the option buttons on top.
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(Twips::toPixels(row.feedbackLabel, feedbackLabelSize));
+    Label2->setFont(feedbackFont());
+    Label2->setAlignment(Qt::AlignCenter);
+    QPalette labelPalette = Label2->palette();
+    labelPalette.setColor(QPalette::WindowText, Qt::black);
+    Label2->setPalette(labelPalette);
+
+    Command1 = new QPushButton(QStringLiteral("Далее"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(Twips::toPixels(row.nextButton, nextButtonSize));
+    Command1->setFont(buttonFont());
+    // Return as well as Space activates the focused button, as on every desktop.
+    Command1->setAutoDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &QuestionWindow::Command1_Click);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(Twips::toPixels(QPoint(0, 0), row.pictureBox));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setAutoFillBackground(true);
+    Picture1->setFocusPolicy(Qt::TabFocus);
+    Picture1->setPixmap(QPixmap(QString::fromLatin1(row.picture)));
+
+    auto *group = new QButtonGroup(this);
+    QRadioButton **options[] = {&Option1, &Option2, &Option3};
+    for (std::size_t index = 0; index < row.options.size(); ++index) {
+        auto *option = new QRadioButton(this);
+        option->setObjectName(QStringLiteral("Option%1").arg(index + 1));
+        option->setGeometry(Twips::toPixels(row.options[index], optionSize));
+        if (row.optionBackground == OptionBackground::ActiveCaptionText) {
+            QPalette optionPalette = option->palette();
+            optionPalette.setColor(option->backgroundRole(), activeCaptionTextColour());
+            option->setPalette(optionPalette);
+            option->setAutoFillBackground(true);
+        }
+        group->addButton(option);
+        *options[index] = option;
+    }
+
+    setTabOrder(Command1, Picture1);
+    setTabOrder(Picture1, Option1);
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, Option3);
+
+    Load();
+}
+
+QString QuestionWindow::feedbackText() const
+{
+    return Label2->text();
+}
+
+void QuestionWindow::showEvent(QShowEvent *event)
+{
+    Command1->setFocus();
+    QWidget::showEvent(event);
+}
+
+void QuestionWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing a window by its frame ends the quiz: the other windows are hidden and would
+    // otherwise keep a process running that the user cannot reach.
+    event->accept();
+    endProgram(EXIT_SUCCESS);
+}
+
+void QuestionWindow::Load()
+{
+    Misses = 0;
+}
+
+void QuestionWindow::Command1_Click()
+{
+    // Each option is tested on its own, in button order; after a hand-over the tests that
+    // follow run on the hidden window and find their options clear.
+    const QRadioButton *options[] = {Option1, Option2, Option3};
+    for (std::size_t index = 0; index < row.answers.size(); ++index) {
+        if (!options[index]->isChecked())
+            continue;
+        if (row.answers[index] == AnswerRole::Keyed)
+            handOver();
+        else
+            answerWrongly(row.answers[index]);
+    }
+}
+
+void QuestionWindow::answerWrongly(AnswerRole mark)
+{
+    Label2->setText(markText(mark));
+    if (Misses == std::numeric_limits<qint16>::max())
+        failWithMessage(this, tr("Переполнение: счётчик неверных ответов на вопрос %1 достиг "
+                                 "предела (%2). Программа будет закрыта.")
+                                  .arg(row.number)
+                                  .arg(Misses));
+    ++Misses;
+}
+
+void QuestionWindow::handOver()
+{
+    Label2->setText(decimalText(Misses));
+    QWidget &next = quiz.windowAfter(row.number);
+    showCentred(next, screen());
+    hide();
+}

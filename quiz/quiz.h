@@ -1,0 +1,39 @@
+#pragma once
+
+#include "questionwindow.h"
+
+#include <array>
+#include <memory>
+
+class Form11;
+
+// Owns the quiz's windows, one of each class, each made when it is first asked for and kept
+// until the quiz goes.
+class Quiz
+{
+public:
+    Quiz();
+    ~Quiz();
+    Quiz(const Quiz &) = delete;
+    Quiz &operator=(const Quiz &) = delete;
+
+    // The start-up: question 1's window comes into being and is shown.
+    void start();
+
+    QuestionWindow &question(int number);
+
+    template <int Number>
+    QuestionForm<Number> &form()
+    {
+        return static_cast<QuestionForm<Number> &>(question(Number));
+    }
+
+    Form11 &result();
+
+    // The window that the keyed answer of the given question hands over to.
+    QWidget &windowAfter(int questionNumber);
+
+private:
+    std::array<std::unique_ptr<QuestionWindow>, questionCount> questions;
+    std::unique_ptr<Form11> resultWindow;
+};

@@ -1,0 +1,64 @@
+#include "pictureink.h"
+
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+
+QString resourcePath(int number)
+{
+    return QStringLiteral(":/pictures/question%1.bmp").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+constexpr QRgb groundGreys[] = {0xFFE7DFE7, 0xFFDEDFDE, 0xFFE7E3E7};
+
+} // namespace
+
+QImage embeddedPicture(int number)
+{
+    return QImage(resourcePath(number));
+}
+
+int embeddedBitsPerPixel(int number)
+{
+    QFile file(resourcePath(number));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = file.read(30);
+    if (header.size() < 30 || !header.startsWith("BM"))
+        return 0;
+    return quint8(header[28]) | quint8(header[29]) << 8;
+}
+
+GroundTest patternGround(const GroundPattern &pattern)
+{
+    return [pattern](int x, int y, QRgb pixel) { return (pixel | 0xFF000000) == pattern[y % 4][x % 4]; };
+}
+
+GroundTest greyGround()
+{
+    return [](int, int, QRgb pixel) {
+        pixel |= 0xFF000000;
+        return std::find(std::begin(groundGreys), std::end(groundGreys), pixel) != std::end(groundGreys);
+    };
+}
+
+GroundTest flatGround(QRgb colour)
+{
+    return [colour](int, int, QRgb pixel) { return (pixel | 0xFF000000) == (colour | 0xFF000000); };
+}
+
+QRect inkBounds(const QImage &picture, const QRect &area, const GroundTest &isGround)
+{
+    const QRect inside = area & picture.rect();
+    QRect ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (!isGround(x, y, picture.pixel(x, y)))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}

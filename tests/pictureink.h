@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <array>
+#include <functional>
+
+// A question picture exactly as the program embeds it.
+QImage embeddedPicture(int number);
+
+// The colour depth written in the embedded file's own header, which QImage would hide.
+int embeddedBitsPerPixel(int number);
+
+// Tells the ground that the picture was laid on from what was drawn over it.
+using GroundTest = std::function<bool(int x, int y, QRgb pixel)>;
+
+using GroundPattern = std::array<std::array<QRgb, 4>, 4>;
+
+// Ground of the exact four-by-four pattern, counted from the picture's top-left pixel.
+GroundTest patternGround(const GroundPattern &pattern);
+
+// Ground of any of the three light greys, in whatever dither.
+GroundTest greyGround();
+
+// Ground of one colour.
+GroundTest flatGround(QRgb colour);
+
+// The smallest rectangle that holds every pixel of the area that is not ground; empty if none.
+QRect inkBounds(const QImage &picture, const QRect &area, const GroundTest &isGround);

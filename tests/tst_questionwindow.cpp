@@ -1,0 +1,411 @@
+// A question window as its row lays it out, and the answer check as a user drives it.
+#include "activecaptiontext.h"
+#include "questiontable.h"
+#include "quiz.h"
+#include "quizdriver.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace QuizDriver;
+
+class QuestionWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void laysOutControls_data();
+    void laysOutControls();
+    void stacksPictureOverButtonAndUnderOptions_data();
+    void stacksPictureOverButtonAndUnderOptions();
+    void showsPictureUnscaledFromTopLeft_data();
+    void showsPictureUnscaledFromTopLeft();
+    void usesTimesNewRoman();
+    void tabsFromNextButtonThroughPictureAndOptions();
+    void colorsOptionsOnlyOnQuestion6_data();
+    void colorsOptionsOnlyOnQuestion6();
+    void keepsEverythingInPlaceWhenResized();
+
+    void checksAnswers_data();
+    void checksAnswers();
+    void ignoresNextWithNothingSelected();
+    void answersFromKeyboard();
+    void selectsNothingOnAClickOnTheAnswerText();
+    void makesNextWindowBeforeShowingItAndHidesLast();
+
+private:
+    // Shows question n's window as the hand-over of question n - 1 does.
+    QuestionWindow &reachQuestion(int number);
+
+    std::unique_ptr<Quiz> quiz;
+};
+
+void QuestionWindowTest::init()
+{
+    quiz = std::make_unique<Quiz>();
+    quiz->start();
+}
+
+void QuestionWindowTest::cleanup()
+{
+    quiz.reset();
+    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+}
+
+QuestionWindow &QuestionWindowTest::reachQuestion(int number)
+{
+    answerKeyedUpTo(*quiz, number - 1);
+    return quiz->question(number);
+}
+
+void QuestionWindowTest::laysOutControls_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QSize>("clientArea");
+    QTest::addColumn<QSize>("pictureBox");
+    QTest::addColumn<QPoint>("option1");
+    QTest::addColumn<QPoint>("option2");
+    QTest::addColumn<QPoint>("option3");
+    QTest::addColumn<QPoint>("nextButton");
+    QTest::addColumn<QPoint>("feedbackLabel");
+    // In logical pixels, at 15 twips a pixel and rounded to the nearest one.
+    QTest::newRow("1") << 1 << QSize(590, 181) << QSize(593, 137) << QPoint(64, 48) << QPoint(64, 75) << QPoint(64, 101) << QPoint(250, 144) << QPoint(194, 144);
+    QTest::newRow("2") << 2 << QSize(585, 164) << QSize(593, 121) << QPoint(64, 40) << QPoint(64, 66) << QPoint(64, 92) << QPoint(280, 128) << QPoint(224, 128);
+    QTest::newRow("3") << 3 << QSize(584, 172) << QSize(593, 129) << QPoint(64, 44) << QPoint(64, 71) << QPoint(64, 97) << QPoint(250, 136) << QPoint(194, 136);
+    QTest::newRow("4") << 4 << QSize(581, 179) << QSize(585, 137) << QPoint(64, 59) << QPoint(64, 86) << QPoint(64, 112) << QPoint(250, 144) << QPoint(194, 144);
+    QTest::newRow("5") << 5 << QSize(482, 346) << QSize(593, 305) << QPoint(408, 176) << QPoint(408, 203) << QPoint(408, 229) << QPoint(229, 312) << QPoint(173, 312);
+    QTest::newRow("6") << 6 << QSize(766, 397) << QSize(769, 353) << QPoint(216, 313) << QPoint(320, 313) << QPoint(440, 313) << QPoint(371, 360) << QPoint(315, 360);
+    QTest::newRow("7") << 7 << QSize(676, 172) << QSize(681, 137) << QPoint(144, 96) << QPoint(288, 96) << QPoint(416, 96) << QPoint(326, 136) << QPoint(270, 136);
+    QTest::newRow("8") << 8 << QSize(736, 202) << QSize(745, 161) << QPoint(144, 128) << QPoint(264, 128) << QPoint(376, 128) << QPoint(356, 168) << QPoint(300, 168);
+    QTest::newRow("9") << 9 << QSize(708, 173) << QSize(713, 137) << QPoint(128, 96) << QPoint(272, 96) << QPoint(416, 96) << QPoint(342, 136) << QPoint(286, 136);
+    QTest::newRow("10") << 10 << QSize(751, 253) << QSize(753, 209) << QPoint(128, 176) << QPoint(272, 176) << QPoint(408, 176) << QPoint(363, 216) << QPoint(307, 216);
+}
+
+void QuestionWindowTest::laysOutControls()
+{
+    QFETCH(int, question);
+    QFETCH(QSize, clientArea);
+    QFETCH(QSize, pictureBox);
+    QFETCH(QPoint, option1);
+    QFETCH(QPoint, option2);
+    QFETCH(QPoint, option3);
+    QFETCH(QPoint, nextButton);
+    QFETCH(QPoint, feedbackLabel);
+
+    QuestionWindow &window = reachQuestion(question);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.windowTitle(), QString::number(question));
+    QCOMPARE(window.size(), clientArea);
+    QCOMPARE(picture(window)->geometry(), QRect(QPoint(0, 0), pictureBox));
+    QCOMPARE(option(window, 1)->geometry(), QRect(option1, QSize(17, 17)));
+    QCOMPARE(option(window, 2)->geometry(), QRect(option2, QSize(17, 17)));
+    QCOMPARE(option(window, 3)->geometry(), QRect(option3, QSize(17, 17)));
+    QCOMPARE(pushButton(window)->geometry(), QRect(nextButton, QSize(81, 33)));
+    QCOMPARE(pushButton(window)->text(), QStringLiteral("Далее"));
+    QCOMPARE(label(window, 2)->geometry(), QRect(feedbackLabel, QSize(49, 33)));
+    QCOMPARE(label(window, 2)->text(), QString());
+    for (int number = 1; number <= 3; ++number) {
+        QVERIFY(!option(window, number)->isChecked());
+        QVERIFY(option(window, number)->text().isEmpty());
+    }
+    QCOMPARE(window.focusWidget(), pushButton(window));
+    QCOMPARE(shownWindows(), QWidgetList{&window});
+}
+
+void QuestionWindowTest::stacksPictureOverButtonAndUnderOptions_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::newRow("1: clear of the picture") << 1;
+    QTest::newRow("7: one row under it") << 7;
+    QTest::newRow("9: one row under it") << 9;
+}
+
+void QuestionWindowTest::stacksPictureOverButtonAndUnderOptions()
+{
+    QFETCH(int, question);
+    QuestionWindow &window = reachQuestion(question);
+    const int pictureBottom = picture(window)->geometry().bottom();
+    for (QWidget *control : {static_cast<QWidget *>(pushButton(window)), static_cast<QWidget *>(label(window, 2))}) {
+        const QRect area = control->geometry();
+        if (area.top() <= pictureBottom)
+            QCOMPARE(window.childAt(area.center().x(), area.top()), picture(window));
+        QCOMPARE(window.childAt(area.center().x(), std::max(area.top(), pictureBottom + 1)), control);
+    }
+    for (int number = 1; number <= 3; ++number) {
+        const QRect area = option(window, number)->geometry();
+        QCOMPARE(window.childAt(area.center()), option(window, number));
+    }
+}
+
+void QuestionWindowTest::showsPictureUnscaledFromTopLeft_data()
+{
+    QTest::addColumn<int>("question");
+    for (int question = 1; question <= questionCount; ++question)
+        QTest::addRow("%d", question) << question;
+}
+
+void QuestionWindowTest::showsPictureUnscaledFromTopLeft()
+{
+    QFETCH(int, question);
+    QuestionWindow &window = reachQuestion(question);
+    const QImage bitmap(QString::fromLatin1(questionRow(question).picture));
+    QVERIFY(!bitmap.isNull());
+    const QImage shown = window.grab().toImage();
+    QCOMPARE(shown.size(), window.size());
+
+    const QRect visible = picture(window)->geometry() & bitmap.rect() & window.rect();
+    QRegion underOptions;
+    for (int number = 1; number <= 3; ++number)
+        underOptions += option(window, number)->geometry();
+    int differing = 0;
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        for (int x = visible.left(); x <= visible.right(); ++x) {
+            if (!underOptions.contains(QPoint(x, y)) && shown.pixel(x, y) != bitmap.pixel(x, y))
+                ++differing;
+        }
+    }
+    QCOMPARE(differing, 0);
+}
+
+void QuestionWindowTest::usesTimesNewRoman()
+{
+    QuestionWindow &window = quiz->question(1);
+    const QFont buttonFont = pushButton(window)->font();
+    const QFont labelFont = label(window, 2)->font();
+    QCOMPARE(buttonFont.family(), QStringLiteral("Times New Roman"));
+    // fontconfig substitutes silently: a missing Liberation Serif must fail here, not draw
+    // the labels in another face.
+    QCOMPARE(QFontInfo(buttonFont).family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(buttonFont.pointSizeF(), 14.25);
+    QCOMPARE(buttonFont.weight(), QFont::Normal);
+    QCOMPARE(QFontInfo(labelFont).family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(labelFont.pointSizeF(), 20.25);
+    QCOMPARE(labelFont.weight(), QFont::Bold);
+    for (const QFont &font : {buttonFont, labelFont})
+        QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    QCOMPARE(label(window, 2)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(label(window, 2)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(label(window, 2)->focusPolicy(), Qt::NoFocus);
+}
+
+void QuestionWindowTest::tabsFromNextButtonThroughPictureAndOptions()
+{
+    QuestionWindow &window = quiz->question(1);
+    QApplication::setActiveWindow(&window);
+    QCOMPARE(QApplication::focusWidget(), pushButton(window));
+    // Tab visits the option group once; the arrow keys move within it, in button order.
+    const QList<QPair<Qt::Key, QWidget *>> moves = {
+        {Qt::Key_Tab, picture(window)},   {Qt::Key_Tab, option(window, 1)},
+        {Qt::Key_Down, option(window, 2)}, {Qt::Key_Down, option(window, 3)},
+        {Qt::Key_Tab, pushButton(window)},
+    };
+    for (const auto &[key, next] : moves) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void QuestionWindowTest::colorsOptionsOnlyOnQuestion6_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<bool>("colored");
+    QTest::newRow("5") << 5 << false;
+    QTest::newRow("6") << 6 << true;
+    QTest::newRow("7") << 7 << false;
+}
+
+void QuestionWindowTest::colorsOptionsOnlyOnQuestion6()
+{
+    QFETCH(int, question);
+    QFETCH(bool, colored);
+    QuestionWindow &window = reachQuestion(question);
+    const QImage shown = window.grab().toImage();
+    const QImage bitmap(QString::fromLatin1(questionRow(question).picture));
+    for (int number = 1; number <= 3; ++number) {
+        // The square's corner lies outside the button's circle.
+        const QPoint corner = option(window, number)->geometry().topLeft();
+        const QColor expected = colored ? activeCaptionTextColour() : bitmap.pixelColor(corner);
+        QCOMPARE(shown.pixelColor(corner), expected);
+    }
+}
+
+void QuestionWindowTest::keepsEverythingInPlaceWhenResized()
+{
+    QuestionWindow &window = quiz->question(1);
+    const auto controls = window.findChildren<QWidget *>();
+    QList<QRect> before;
+    for (const QWidget *control : controls)
+        before << control->geometry();
+    const QImage pictureBefore = picture(window)->grab().toImage();
+
+    window.resize(window.size() * 2);
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    QVERIFY(window.size() != QSize(590, 181));
+    for (qsizetype index = 0; index < controls.size(); ++index)
+        QCOMPARE(controls[index]->geometry(), before[index]);
+    QCOMPARE(picture(window)->grab().toImage(), pictureBefore);
+}
+
+void QuestionWindowTest::checksAnswers_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("chosen");    // the option selected before each click of "Далее"
+    QTest::addColumn<QStringList>("shown"); // the feedback text after each click
+
+    QTest::newRow("1: keyed at once") << 1 << "2" << QStringList{" 0"};
+    QTest::newRow("1: one wrong thrice") << 1 << "1112" << QStringList{"?", "?", "?", " 3"};
+    QTest::newRow("1: both wrong in turn") << 1 << "132" << QStringList{"?", "???", " 2"};
+    QTest::newRow("2: marks reversed") << 2 << "123" << QStringList{"???", "?", " 2"};
+    QTest::newRow("2: keyed at once") << 2 << "3" << QStringList{" 0"};
+    QTest::newRow("3") << 3 << "312" << QStringList{"???", "?", " 2"};
+    QTest::newRow("4") << 4 << "312" << QStringList{"???", "?", " 2"};
+    QTest::newRow("5: keyed first") << 5 << "321" << QStringList{"???", "?", " 2"};
+    QTest::newRow("6: marks reversed") << 6 << "123" << QStringList{"???", "?", " 2"};
+    QTest::newRow("7") << 7 << "231" << QStringList{"?", "???", " 2"};
+    QTest::newRow("8") << 8 << "321" << QStringList{"???", "?", " 2"};
+    QTest::newRow("9") << 9 << "321" << QStringList{"???", "?", " 2"};
+    QTest::newRow("9: keyed at once") << 9 << "1" << QStringList{" 0"};
+    QTest::newRow("10") << 10 << "132" << QStringList{"?", "???", " 2"};
+    QTest::newRow("10: twelve wrong") << 10 << "1313131313132"
+                                      << QStringList{"?", "???", "?", "???", "?", "???", "?", "???",
+                                                     "?", "???", "?", "???", " 12"};
+}
+
+void QuestionWindowTest::checksAnswers()
+{
+    QFETCH(int, question);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, shown);
+
+    QuestionWindow &window = reachQuestion(question);
+    for (qsizetype step = 0; step < chosen.size(); ++step) {
+        const int number = chosen[step].digitValue();
+        clickOption(window, number);
+        clickNext(window);
+        QCOMPARE(label(window, 2)->text(), shown[step]);
+        QVERIFY(option(window, number)->isChecked());
+        if (step + 1 < chosen.size()) {
+            QCOMPARE(shownWindows(), QWidgetList{&window});
+            QCOMPARE(window.focusWidget(), pushButton(window));
+        }
+    }
+
+    // The hand-over: the next window alone is shown, fresh; the hidden one keeps its state.
+    QWidget &next = quiz->windowAfter(question);
+    QCOMPARE(shownWindows(), QWidgetList{&next});
+    QCOMPARE(next.focusWidget(), pushButton(next));
+    QVERIFY(option(window, chosen.back().digitValue())->isChecked());
+    QCOMPARE(window.feedbackText(), shown.back());
+    if (question < questionCount) {
+        QCOMPARE(label(next, 2)->text(), QString());
+        for (int number = 1; number <= 3; ++number)
+            QVERIFY(!option(next, number)->isChecked());
+    } else {
+        QCOMPARE(next.windowTitle(), QStringLiteral("Результат"));
+    }
+}
+
+void QuestionWindowTest::ignoresNextWithNothingSelected()
+{
+    QuestionWindow &window = quiz->question(1);
+    clickNext(window);
+    QTest::keyClick(pushButton(window), Qt::Key_Space);
+    QTest::keyClick(pushButton(window), Qt::Key_Return);
+    QCOMPARE(label(window, 2)->text(), QString());
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&window});
+    QVERIFY(window.isVisible());
+
+    // Nothing was counted: the keyed answer now writes 0.
+    clickOption(window, keyedOption(1));
+    clickNext(window);
+    QCOMPARE(label(window, 2)->text(), QStringLiteral(" 0"));
+}
+
+void QuestionWindowTest::answersFromKeyboard()
+{
+    QuestionWindow &window = quiz->question(1);
+    QApplication::setActiveWindow(&window);
+    clickOption(window, 3);
+    pushButton(window)->setFocus();
+    QTest::keyClick(pushButton(window), Qt::Key_Space);
+    QCOMPARE(label(window, 2)->text(), QStringLiteral("???"));
+    QTest::keyClick(pushButton(window), Qt::Key_Return);
+    QCOMPARE(label(window, 2)->text(), QStringLiteral("???"));
+    clickOption(window, 2);
+    pushButton(window)->setFocus();
+    QTest::keyClick(pushButton(window), Qt::Key_Space);
+    QCOMPARE(label(window, 2)->text(), QStringLiteral(" 2"));
+    QCOMPARE(shownWindows(), QWidgetList{&quiz->question(2)});
+}
+
+void QuestionWindowTest::selectsNothingOnAClickOnTheAnswerText()
+{
+    QuestionWindow &window = quiz->question(1);
+    // Question 1's answers begin a few pixels right of their buttons.
+    for (int number = 1; number <= 3; ++number) {
+        const QRect button = option(window, number)->geometry();
+        QTest::mouseClick(&window, Qt::LeftButton, {}, button.center() + QPoint(40, 0));
+    }
+    for (int number = 1; number <= 3; ++number)
+        QVERIFY(!option(window, number)->isChecked());
+}
+
+// Watches the show of the window that a hand-over brings, and notes what stood then.
+class HandOverWatcher : public QObject
+{
+public:
+    HandOverWatcher(QWidget &current) : current(current) {}
+
+    bool shownWhileCurrentVisible = false;
+    QString labelWhenShown = QStringLiteral("not shown");
+    bool optionSelectedWhenShown = true;
+    QString currentLabelWhenShown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && window && window->isWindow() && window != &current) {
+            shownWhileCurrentVisible = current.isVisible();
+            labelWhenShown = label(*window, 2)->text();
+            optionSelectedWhenShown = option(*window, 1)->isChecked() || option(*window, 2)->isChecked()
+                                   || option(*window, 3)->isChecked();
+            currentLabelWhenShown = label(current, 2)->text();
+        }
+        return false;
+    }
+
+private:
+    QWidget &current;
+};
+
+void QuestionWindowTest::makesNextWindowBeforeShowingItAndHidesLast()
+{
+    QuestionWindow &window = quiz->question(1);
+    clickOption(window, 1);
+    clickNext(window);
+    HandOverWatcher watcher(window);
+    qApp->installEventFilter(&watcher);
+    clickOption(window, keyedOption(1));
+    clickNext(window);
+    qApp->removeEventFilter(&watcher);
+
+    QVERIFY(watcher.shownWhileCurrentVisible);
+    QCOMPARE(watcher.labelWhenShown, QString());
+    QVERIFY(!watcher.optionSelectedWhenShown);
+    QCOMPARE(watcher.currentLabelWhenShown, QStringLiteral(" 1"));
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(QuestionWindowTest)
+#include "tst_questionwindow.moc"
