@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -61,4 +62,33 @@ QRect inkBounds(const QImage &picture, const QRect &area, const GroundTest &isGr
         }
     }
     return ink;
+}
+
+QRect lowercaseBand(const QImage &picture, const QRect &area, const GroundTest &isGround)
+{
+    const QRect ink = inkBounds(picture, area, isGround);
+    if (ink.isEmpty())
+        return {};
+    std::vector<int> inkPerRow;
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        int count = 0;
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            count += isGround(x, y, picture.pixel(x, y)) ? 0 : 1;
+        inkPerRow.push_back(count);
+    }
+    std::vector<int> sorted = inkPerRow;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const int threshold = (sorted[sorted.size() / 2] + 1) / 2;
+
+    int bestTop = 0, bestLength = 0;
+    for (int row = 0, runTop = 0; row <= int(inkPerRow.size()); ++row) {
+        if (row < int(inkPerRow.size()) && inkPerRow[row] >= threshold)
+            continue;
+        if (row - runTop > bestLength) {
+            bestTop = runTop;
+            bestLength = row - runTop;
+        }
+        runTop = row + 1;
+    }
+    return QRect(ink.left(), ink.top() + bestTop, ink.width(), bestLength);
 }

@@ -27,3 +27,9 @@ GroundTest flatGround(QRgb colour);
 
 // The smallest rectangle that holds every pixel of the area that is not ground; empty if none.
 QRect inkBounds(const QImage &picture, const QRect &area, const GroundTest &isGround);
+
+// The rows of the lower-case letters of one line of lettering in the area, across the columns
+// its ink covers: the longest run of rows each inked at least half as much as the line's median
+// row. Capitals, ascenders, descenders and accents ink only a few letters each, so their rows
+// fall outside the run; its bottom row is the baseline. Empty if the area holds no ink.
+QRect lowercaseBand(const QImage &picture, const QRect &area, const GroundTest &isGround);
