@@ -24,20 +24,32 @@ install_missing_packages() {
 }
 
 build() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build build --parallel
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -G Ninja "$@"
+    cmake --build "$folder" --parallel
+}
+
+# The quiz once more under AddressSanitizer and UndefinedBehaviorSanitizer: the tests that
+# drive its windows, the whole quiz among them.
+test_sanitized() {
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" \
+        -R '^tst_(questionwindow|wholequiz|programend)$'
 }
 
 case "${1:-}" in
     run)
         install_missing_packages
-        build
+        build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
         exec build/quiz/quiz
         ;;
     test)
         install_missing_packages
-        build
+        build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
         ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+        test_sanitized
         ;;
     *)
         echo "usage: $0 run|test" >&2
