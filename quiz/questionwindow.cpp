@@ -68,8 +68,7 @@ QuestionWindow::QuestionWindow(Quiz &quiz, const QuestionRow &row)
     Picture1->setPixmap(QPixmap(QString::fromLatin1(row.picture)));
 
     auto *group = new QButtonGroup(this);
-    QRadioButton **options[] = {&Option1, &Option2, &Option3};
-    for (std::size_t index = 0; index < row.options.size(); ++index) {
+    auto makeOption = [&](std::size_t index) {
         auto *option = new QRadioButton(this);
         option->setObjectName(QStringLiteral("Option%1").arg(index + 1));
         option->setGeometry(Twips::toPixels(row.options[index], optionSize));
@@ -80,8 +79,11 @@ QuestionWindow::QuestionWindow(Quiz &quiz, const QuestionRow &row)
             option->setAutoFillBackground(true);
         }
         group->addButton(option);
-        *options[index] = option;
-    }
+        return option;
+    };
+    Option1 = makeOption(0);
+    Option2 = makeOption(1);
+    Option3 = makeOption(2);
 
     setTabOrder(Command1, Picture1);
     setTabOrder(Picture1, Option1);
@@ -119,7 +121,7 @@ void QuestionWindow::Command1_Click()
 {
     // Each option is tested on its own, in button order; after a hand-over the tests that
     // follow run on the hidden window and find their options clear.
-    const QRadioButton *options[] = {Option1, Option2, Option3};
+    const std::array<const QRadioButton *, 3> options = {Option1, Option2, Option3};
     for (std::size_t index = 0; index < row.answers.size(); ++index) {
         if (!options[index]->isChecked())
             continue;

@@ -105,8 +105,8 @@ QImage question9()
                      {QStringLiteral("40Гц"), 436, 109, 485}});
 }
 
-// Distance to the boat: the crests are 0,5м apart and 20 splashes in 5с make 4Гц, so the
-// waves run at 2м/с and cover 100м (keyed) in 50с.
+// Distance to the boat: crests 0.5 m apart and 20 splashes in 5 s make 4 Hz, so the waves
+// run at 2 m/s and cover 100 m (keyed) in 50 s.
 QImage question10()
 {
     const GroundPattern ground = {{{Pink, Light, Grey, Light},
