@@ -4,6 +4,7 @@
 #include "graderule.h"
 #include "programend.h"
 #include "quiz.h"
+#include "quizcontrols.h"
 #include "quizfonts.h"
 #include "twips.h"
 
@@ -24,18 +25,6 @@ constexpr QSize gradeSize(735, 495);
 constexpr QPoint exitButtonPosition(3360, 2198);
 constexpr QSize exitButtonSize(1215, 495);
 
-QLabel *blackCentredLabel(QWidget *window, const QString &name, const QFont &font)
-{
-    auto *label = new QLabel(window);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    return label;
-}
-
 } // namespace
 
 Form11::Form11(Quiz &quiz)
@@ -44,18 +33,12 @@ Form11::Form11(Quiz &quiz)
     setWindowTitle(QStringLiteral("Результат"));
     resize(Twips::toPixels(clientArea));
 
-    Label1 = blackCentredLabel(this, QStringLiteral("Label1"), buttonFont());
-    Label1->setGeometry(Twips::toPixels(headingPosition, headingSize));
+    Label1 = makeCentredLabel(this, QStringLiteral("Label1"), Twips::toPixels(headingPosition, headingSize),
+                              buttonFont());
     Label1->setText(QStringLiteral("Результат:"));
-
-    Label2 = blackCentredLabel(this, QStringLiteral("Label2"), feedbackFont());
-    Label2->setGeometry(Twips::toPixels(gradePosition, gradeSize));
-
-    Command1 = new QPushButton(QStringLiteral("Выход"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::toPixels(exitButtonPosition, exitButtonSize));
-    Command1->setFont(buttonFont());
-    Command1->setAutoDefault(true);
+    Label2 = makeCentredLabel(this, QStringLiteral("Label2"), Twips::toPixels(gradePosition, gradeSize),
+                              feedbackFont());
+    Command1 = makePushButton(this, QStringLiteral("Выход"), Twips::toPixels(exitButtonPosition, exitButtonSize));
     connect(Command1, &QPushButton::clicked, this, &Form11::Command1_Click);
 
     Load();

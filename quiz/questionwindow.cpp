@@ -5,6 +5,7 @@
 #include "fatalerror.h"
 #include "programend.h"
 #include "quiz.h"
+#include "quizcontrols.h"
 #include "quizfonts.h"
 #include "twips.h"
 #include "windowplacement.h"
@@ -42,21 +43,9 @@ QuestionWindow::QuestionWindow(Quiz &quiz, const QuestionRow &row)
     // Children stack in the order they are made: the feedback label at the bottom, then
     // "Далее", then the picture, which covers any strip of those two that reaches into it,
     // and the option buttons on top.
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(Twips::toPixels(row.feedbackLabel, feedbackLabelSize));
-    Label2->setFont(feedbackFont());
-    Label2->setAlignment(Qt::AlignCenter);
-    QPalette labelPalette = Label2->palette();
-    labelPalette.setColor(QPalette::WindowText, Qt::black);
-    Label2->setPalette(labelPalette);
-
-    Command1 = new QPushButton(QStringLiteral("Далее"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::toPixels(row.nextButton, nextButtonSize));
-    Command1->setFont(buttonFont());
-    // Return as well as Space activates the focused button, as on every desktop.
-    Command1->setAutoDefault(true);
+    Label2 = makeCentredLabel(this, QStringLiteral("Label2"),
+                              Twips::toPixels(row.feedbackLabel, feedbackLabelSize), feedbackFont());
+    Command1 = makePushButton(this, QStringLiteral("Далее"), Twips::toPixels(row.nextButton, nextButtonSize));
     connect(Command1, &QPushButton::clicked, this, &QuestionWindow::Command1_Click);
 
     Picture1 = new QLabel(this);
