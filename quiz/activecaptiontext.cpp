@@ -1,7 +1,7 @@
 #include "activecaptiontext.h"
 
 #ifdef Q_OS_WIN
-#include <qt_windows.h>
+#include <windows.h>
 #endif
 
 QColor activeCaptionTextColour()
