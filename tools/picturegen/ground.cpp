@@ -17,6 +17,10 @@ quint32 pixelHash(int x, int y)
     return h;
 }
 
+// One pixel in eight is speckled, half of them in each of two whites just off pure white.
+constexpr std::array<QRgb, 2> specks = {0xFFF7F7F7, 0xFFFBFBFB};
+constexpr quint32 speckledShare = 8;
+
 } // namespace
 
 QImage patternGround(QSize size, const GroundPattern &pattern)
@@ -48,5 +52,20 @@ QImage flatGround(QSize size, QRgb colour)
 {
     QImage picture = blankPicture(size);
     picture.fill(colour);
+    return picture;
+}
+
+QImage speckledWhiteGround(QSize size, const QRect &speckledArea)
+{
+    QImage picture = flatGround(size, 0xFFFFFFFF);
+    const QRect inside = speckledArea & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const quint32 h = pixelHash(x, y);
+            if (h % speckledShare == 0)
+                line[x] = specks[(h >> 8) & 1];
+        }
+    }
     return picture;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+
 #include <array>
 
 // The three light greys that the question pictures are mixed from.
@@ -21,3 +23,7 @@ QImage patternGround(QSize size, const GroundPattern &pattern);
 QImage ditheredGround(QSize size);
 
 QImage flatGround(QSize size, QRgb colour);
+
+// White, with a faint, even and reproducible speckle of near-white pixels over the area, the
+// look of a white ground that was scanned.
+QImage speckledWhiteGround(QSize size, const QRect &speckledArea);

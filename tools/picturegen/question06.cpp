@@ -6,7 +6,6 @@
 #include "lettering.h"
 #include "markedlettering.h"
 #include "plotting.h"
-#include "speckle.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -17,7 +16,6 @@
 namespace {
 
 constexpr QSize pictureSize(774, 354);
-constexpr QRgb white = 0xFFFFFFFF;
 // The question and the graphs lie on a speckled white; the strip with the answers is pure white.
 const QRect speckledArea(QPoint(5, 18), QPoint(764, 281));
 
@@ -176,8 +174,7 @@ void drawGraph(QPainter &painter, const Graph &graph)
 
 QImage drawQuestion6()
 {
-    QImage picture = flatGround(pictureSize, white);
-    speckle(picture, speckledArea);
+    QImage picture = speckledWhiteGround(pictureSize, speckledArea);
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
