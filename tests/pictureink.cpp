@@ -92,3 +92,23 @@ QRect lowercaseBand(const QImage &picture, const QRect &area, const GroundTest &
     }
     return QRect(ink.left(), ink.top() + bestTop, ink.width(), bestLength);
 }
+
+QByteArray misplacement(const QRect &ink, const StatedInk &stated)
+{
+    const auto off = [](int measured, int place, int tolerance) {
+        return place != unstated && qAbs(measured - place) > tolerance;
+    };
+    if (ink.isEmpty())
+        return "no ink";
+    if (off(ink.left(), stated.left, leftTolerance) || off(ink.top(), stated.top, rowTolerance)
+        || off(ink.right(), stated.right, rightTolerance) || off(ink.bottom(), stated.bottom, rowTolerance))
+        return "ink at " + describe(ink);
+    return {};
+}
+
+QByteArray describe(const QRect &rect)
+{
+    return QStringLiteral("columns %1-%2, rows %3-%4")
+        .arg(rect.left()).arg(rect.right()).arg(rect.top()).arg(rect.bottom())
+        .toLatin1();
+}

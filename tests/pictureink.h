@@ -25,6 +25,25 @@ GroundTest greyGround();
 // Ground of one colour.
 GroundTest flatGround(QRgb colour);
 
+// Where a picture leaves a measure open.
+constexpr int unstated = -1;
+
+// How far measured ink may lie from a stated place.
+constexpr int rowTolerance = 2;
+constexpr int leftTolerance = 2;
+constexpr int rightTolerance = 8;
+
+// The place that a line of lettering is stated to take; any side but the left may be unstated.
+struct StatedInk
+{
+    int left, top, right, bottom;
+};
+
+// Why the measured ink is not at its stated place within the tolerances; empty if it is.
+QByteArray misplacement(const QRect &ink, const StatedInk &stated);
+
+QByteArray describe(const QRect &rect);
+
 // The smallest rectangle that holds every pixel of the area that is not ground; empty if none.
 QRect inkBounds(const QImage &picture, const QRect &area, const GroundTest &isGround);
 

@@ -18,13 +18,6 @@ namespace {
 constexpr int wavePicture = 5;
 constexpr int twoGraphsPicture = 6;
 
-// Where a picture leaves a measure open.
-constexpr int unstated = -1;
-
-// How far measured ink may lie from a stated place.
-constexpr int rowTolerance = 2;
-constexpr int leftTolerance = 2;
-constexpr int rightTolerance = 8;
 constexpr double pointTolerance = 1.0;
 constexpr int colourTolerance = 12;
 
@@ -140,13 +133,6 @@ int baselineRow(const QImage &picture, const QRect &area, const GroundTest &isGr
         }
     }
     return ink.top() + bestBottom;
-}
-
-QByteArray describe(const QRect &rect)
-{
-    return QStringLiteral("columns %1-%2, rows %3-%4")
-        .arg(rect.left()).arg(rect.right()).arg(rect.top()).arg(rect.bottom())
-        .toLatin1();
 }
 
 // How a figure is measured. Ink is weighed from 0 (ground) to 1 (full ink): dark ink by how
@@ -678,13 +664,8 @@ void FigurePicturesTest::letteringAtItsPlace()
     QVERIFY2(!ink.isEmpty(), "no ink in " + describe(area));
 
     const QByteArray measured = "ink at " + describe(ink);
-    QVERIFY2(qAbs(ink.left() - stated.left) <= leftTolerance, measured);
-    if (stated.top != unstated)
-        QVERIFY2(qAbs(ink.top() - stated.top) <= rowTolerance, measured);
-    if (stated.bottom != unstated)
-        QVERIFY2(qAbs(ink.bottom() - stated.bottom) <= rowTolerance, measured);
-    if (stated.right != unstated)
-        QVERIFY2(qAbs(ink.right() - stated.right) <= rightTolerance, measured);
+    const QByteArray misplaced = misplacement(ink, {stated.left, stated.top, stated.right, stated.bottom});
+    QVERIFY2(misplaced.isEmpty(), misplaced);
     if (stated.baseline != unstated) {
         const int baseline = baselineRow(image, area, stated.isGround);
         QVERIFY2(qAbs(baseline - stated.baseline) <= rowTolerance,

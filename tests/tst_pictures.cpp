@@ -10,13 +10,6 @@
 
 namespace {
 
-// Where a picture leaves a measure open.
-constexpr int unstated = -1;
-
-// How far measured ink may lie from a stated place.
-constexpr int rowTolerance = 2;
-constexpr int leftTolerance = 2;
-constexpr int rightTolerance = 8;
 constexpr double levelTolerance = 1.0;
 
 struct Lettering
@@ -165,13 +158,6 @@ QRect searchArea(const Lettering &line, QSize size)
     return QRect(QPoint(line.left - leftTolerance - 1, top), QPoint(right, bottom));
 }
 
-QByteArray describe(const QRect &rect)
-{
-    return QStringLiteral("columns %1-%2, rows %3-%4")
-        .arg(rect.left()).arg(rect.right()).arg(rect.top()).arg(rect.bottom())
-        .toLatin1();
-}
-
 void addPictureRows()
 {
     QTest::addColumn<int>("number");
@@ -288,14 +274,8 @@ void PicturesTest::letteringAtItsPlace()
     const QRect ink = inkBounds(picture, area, expected.isGround);
     QVERIFY2(!ink.isEmpty(), "no ink in " + describe(area));
 
-    const QByteArray measured = "ink at " + describe(ink);
-    QVERIFY2(qAbs(ink.left() - stated.left) <= leftTolerance, measured);
-    if (stated.top != unstated)
-        QVERIFY2(qAbs(ink.top() - stated.top) <= rowTolerance, measured);
-    if (stated.bottom != unstated)
-        QVERIFY2(qAbs(ink.bottom() - stated.bottom) <= rowTolerance, measured);
-    if (stated.right != unstated)
-        QVERIFY2(qAbs(ink.right() - stated.right) <= rightTolerance, measured);
+    const QByteArray misplaced = misplacement(ink, {stated.left, stated.top, stated.right, stated.bottom});
+    QVERIFY2(misplaced.isEmpty(), misplaced);
     if (stated.baseline != unstated) {
         const QRect band = lowercaseBand(picture, area, expected.isGround);
         QVERIFY2(qAbs(band.bottom() - stated.baseline) <= rowTolerance,
