@@ -138,4 +138,7 @@ void QuestionWindow::handOver()
     QWidget &next = quiz.windowAfter(row.number);
     showCentred(next, screen());
     hide();
+    // The window is never shown again; it lives on with its controls and their state, but
+    // hands its surface on the desktop and the buffer behind it back to the system.
+    destroy();
 }
