@@ -3,6 +3,7 @@
 #include "activecaptiontext.h"
 #include "countformat.h"
 #include "fatalerror.h"
+#include "picturebox.h"
 #include "programend.h"
 #include "quiz.h"
 #include "quizcontrols.h"
@@ -48,13 +49,10 @@ QuestionWindow::QuestionWindow(Quiz &quiz, const QuestionRow &row)
     Command1 = makePushButton(this, QStringLiteral("Далее"), Twips::toPixels(row.nextButton, nextButtonSize));
     connect(Command1, &QPushButton::clicked, this, &QuestionWindow::Command1_Click);
 
-    Picture1 = new QLabel(this);
+    Picture1 = new PictureBox(QPixmap(QString::fromLatin1(row.picture)), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(Twips::toPixels(QPoint(0, 0), row.pictureBox));
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setAutoFillBackground(true);
     Picture1->setFocusPolicy(Qt::TabFocus);
-    Picture1->setPixmap(QPixmap(QString::fromLatin1(row.picture)));
 
     auto *group = new QButtonGroup(this);
     auto makeOption = [&](std::size_t index) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class PictureBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -39,7 +40,7 @@ private:
 
     QLabel *Label2;
     QPushButton *Command1;
-    QLabel *Picture1;
+    PictureBox *Picture1;
     QRadioButton *Option1;
     QRadioButton *Option2;
     QRadioButton *Option3;

@@ -38,9 +38,9 @@ QLabel *label(QWidget &window, int number)
     return window.findChild<QLabel *>(QStringLiteral("Label%1").arg(number));
 }
 
-QLabel *picture(QWidget &window)
+QWidget *picture(QWidget &window)
 {
-    return window.findChild<QLabel *>(QStringLiteral("Picture1"));
+    return window.findChild<QWidget *>(QStringLiteral("Picture1"));
 }
 
 void clickOption(QWidget &window, int number)

@@ -13,7 +13,7 @@ namespace QuizDriver {
 QRadioButton *option(QWidget &window, int number);
 QPushButton *pushButton(QWidget &window);
 QLabel *label(QWidget &window, int number);
-QLabel *picture(QWidget &window);
+QWidget *picture(QWidget &window);
 
 void clickOption(QWidget &window, int number);
 void clickNext(QWidget &window);

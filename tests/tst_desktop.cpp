@@ -1,0 +1,619 @@
+// The built program on an X server of its own with a window manager: answered by pointer clicks
+// at the places the question table gives, and checked on screenshots against the embedded
+// pictures and against the labels' text as Qt renders it.
+#include "activecaptiontext.h"
+#include "desktop/xsession.h"
+#include "questiontable.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Question 6, the widest window, still fits at twice its size with its frame.
+constexpr QSize screenSize(1920, 1200);
+
+constexpr int windowTimeoutMs = 10000;
+constexpr int screenTimeoutMs = 5000;
+constexpr int exitTimeoutMs = 5000;
+
+// Twips that every question window shares.
+constexpr QSize optionSize(255, 255);
+constexpr QSize nextButtonSize(1215, 495);
+constexpr QSize feedbackLabelSize(735, 495);
+
+// The result window, in logical pixels.
+constexpr QSize resultClientArea = Twips::toPixels(QSize(7875, 3570));
+constexpr QRect resultHeading = Twips::toPixels(QPoint(3030, 878), QSize(1815, 375));
+constexpr QRect resultGrade = Twips::toPixels(QPoint(3600, 1478), QSize(735, 495));
+constexpr QRect exitButton = Twips::toPixels(QPoint(3360, 2198), QSize(1215, 495));
+
+// Set to a folder, it keeps a screenshot of every window the test has checked, for a look.
+const char screenshotFolderVariable[] = "QUIZ_DESKTOP_SCREENSHOTS";
+
+QFont timesNewRoman(qreal points, QFont::Weight weight)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    return font;
+}
+
+const QFont headingFont = timesNewRoman(14.25, QFont::Normal);
+const QFont feedbackFont = timesNewRoman(20.25, QFont::Bold);
+
+QRect optionRect(const QuestionRow &row, int option)
+{
+    return Twips::toPixels(row.options[std::size_t(option - 1)], optionSize);
+}
+
+QRect nextButtonRect(const QuestionRow &row)
+{
+    return Twips::toPixels(row.nextButton, nextButtonSize);
+}
+
+QRect pictureBoxShown(const QuestionRow &row)
+{
+    return QRect(QPoint(), Twips::toPixels(row.pictureBox))
+        .intersected(QRect(QPoint(), Twips::toPixels(row.clientArea)));
+}
+
+QRect feedbackLabelRect(const QuestionRow &row)
+{
+    return Twips::toPixels(row.feedbackLabel, feedbackLabelSize);
+}
+
+// The part of the feedback label that the picture box, stacked above it, leaves to be seen.
+QRect feedbackLabelShown(const QuestionRow &row)
+{
+    QRect shown = feedbackLabelRect(row);
+    const QRect box = pictureBoxShown(row);
+    if (shown.intersects(box))
+        shown.setTop(box.bottom() + 1);
+    return shown;
+}
+
+int optionWithRole(const QuestionRow &row, AnswerRole role)
+{
+    return int(std::find(row.answers.begin(), row.answers.end(), role) - row.answers.begin()) + 1;
+}
+
+QString markOf(AnswerRole role)
+{
+    return role == AnswerRole::ShortMark ? QStringLiteral("?") : QStringLiteral("???");
+}
+
+QString colourName(QRgb colour)
+{
+    return QColor(colour).name();
+}
+
+// The label text as Qt draws it in a window of that background, at the scale factor.
+QImage renderedLabel(const QString &text, const QFont &font, QSize size, QRgb background, int scale)
+{
+    QLabel label;
+    label.setFont(font);
+    label.setAlignment(Qt::AlignCenter);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Window, QColor(background));
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+    label.resize(size);
+    label.setText(text);
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    label.render(&image);
+    return image;
+}
+
+QString fileTag(const QString &text)
+{
+    return QString(text).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+}
+
+} // namespace
+
+// The wrong options a run chooses on each question, one after the other, before the keyed one.
+using WrongChoices = std::array<QList<AnswerRole>, questionCount>;
+Q_DECLARE_METATYPE(WrongChoices)
+
+enum class Ending {
+    ExitButton,
+    CloseBox,
+};
+Q_DECLARE_METATYPE(Ending)
+
+class DesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void answersTheQuiz_data();
+    void answersTheQuiz();
+    void closingAQuestionEndsTheProgram_data();
+    void closingAQuestionEndsTheProgram();
+
+private:
+    // A top-level window of the program as the X server has it, in screen pixels.
+    struct ShownWindow
+    {
+        QString id;
+        QRect client;
+        QMargins frame;
+    };
+
+    void startQuiz(int scaleFactor);
+    void answerQuestion(int number, const QList<AnswerRole> &wrongChoices);
+    void checkResultWindow(const QString &grade, ShownWindow *window);
+    void checkPlacement(const ShownWindow &window, QSize logicalClientArea);
+    void expectCleanExit();
+
+    QString waitForWindow(const QString &title, ShownWindow *window);
+    QString waitForScreen(const ShownWindow &window, const std::function<QString(const QImage &)> &check,
+                          QImage *screen = nullptr);
+
+    QRect inShot(const ShownWindow &window, const QRect &logical) const;
+    QPoint middleOf(const ShownWindow &window, const QRect &logical) const;
+    QRgb windowBackground(const QImage &screen, const ShownWindow &window) const;
+    QImage expectedPictureBox(const QuestionRow &row, const QImage &picture, QRgb background) const;
+    QString pictureMismatch(const QImage &screen, const ShownWindow &window, const QuestionRow &row,
+                            const QImage &picture) const;
+    QString labelMismatch(const QImage &screen, const ShownWindow &window, const QRect &label, const QRect &shown,
+                          const QString &text, const QFont &font) const;
+    QString selectionMismatch(const QImage &screen, const ShownWindow &window, const QuestionRow &row,
+                              const std::array<QImage, 3> &unselected, int selected) const;
+
+    QString quizReport();
+    QString saveForDiagnosis(const QImage &screen);
+    void keepForLooking(const QImage &screen, const QString &what);
+
+    XSession session;
+    std::unique_ptr<QProcess> quiz;
+    QByteArray quizOutput;
+    int scale = 1;
+};
+
+void DesktopTest::initTestCase()
+{
+    const QString problem = session.start(screenSize, QStringLiteral(QUIZ_OPENBOX_CONFIG));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void DesktopTest::cleanup()
+{
+    if (quiz && quiz->state() != QProcess::NotRunning) {
+        quiz->kill();
+        quiz->waitForFinished();
+    }
+    quiz.reset();
+    quizOutput.clear();
+    session.restPointer();
+}
+
+void DesktopTest::startQuiz(int scaleFactor)
+{
+    scale = scaleFactor;
+    quiz = std::make_unique<QProcess>();
+    QProcessEnvironment environment = session.clientEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    quiz->setProcessEnvironment(environment);
+    quiz->setProcessChannelMode(QProcess::MergedChannels);
+    quiz->start(QStringLiteral(QUIZ_EXECUTABLE), {});
+    QVERIFY2(quiz->waitForStarted(), qPrintable(quiz->errorString()));
+}
+
+QString DesktopTest::quizReport()
+{
+    quizOutput += quiz->readAll();
+    const QString state = quiz->state() == QProcess::NotRunning
+                              ? QStringLiteral("the program has ended with status %1").arg(quiz->exitCode())
+                              : QStringLiteral("the program runs");
+    return state + QStringLiteral(", its output: \"%1\"").arg(QString::fromLocal8Bit(quizOutput).trimmed());
+}
+
+QString DesktopTest::saveForDiagnosis(const QImage &screen)
+{
+    static int saved = 0;
+    const QString path = QDir::temp().filePath(QStringLiteral("tst_desktop-%1-%2-%3.png")
+                                                   .arg(QCoreApplication::applicationPid())
+                                                   .arg(++saved)
+                                                   .arg(fileTag(QString::fromLatin1(QTest::currentDataTag()))));
+    return screen.save(path) ? path : QStringLiteral("not saved");
+}
+
+void DesktopTest::keepForLooking(const QImage &screen, const QString &what)
+{
+    const QString folder = qEnvironmentVariable(screenshotFolderVariable);
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    const QString name = fileTag(QString::fromLatin1(QTest::currentDataTag())) + QLatin1Char('-') + fileTag(what);
+    screen.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+QString DesktopTest::waitForWindow(const QString &title, ShownWindow *window)
+{
+    const QDeadlineTimer deadline(windowTimeoutMs);
+    for (;;) {
+        if (quiz->state() != QProcess::Running)
+            return QStringLiteral("waiting for the window \"%1\": %2").arg(title, quizReport());
+        const QStringList shown = session.visibleWindows(quiz->processId());
+        QStringList seen;
+        for (const QString &id : shown)
+            seen << QStringLiteral("%1 \"%2\"").arg(id, session.windowName(id));
+        const QString active = session.activeWindow();
+        if (shown.size() == 1 && session.windowName(shown[0]) == title && active == shown[0]) {
+            window->id = shown[0];
+            window->client = session.clientArea(window->id);
+            window->frame = session.frameExtents(window->id);
+            // Openbox sets the frame's extents once it has framed the window.
+            if (window->frame.top() > 0)
+                return {};
+        }
+        if (deadline.hasExpired()) {
+            return QStringLiteral("waiting for the window \"%1\", the only one shown and active: shown are [%2], "
+                                  "active is %3; %4")
+                .arg(title, seen.join(QStringLiteral(", ")), active, quizReport());
+        }
+        QThread::msleep(20);
+    }
+}
+
+QString DesktopTest::waitForScreen(const ShownWindow &window, const std::function<QString(const QImage &)> &check,
+                                   QImage *screen)
+{
+    const QDeadlineTimer deadline(screenTimeoutMs);
+    const QSize frameSize = window.client.marginsAdded(window.frame).size();
+    QImage shot;
+    QString problem;
+    do {
+        shot = session.screenshot(window.id);
+        problem = shot.size() != frameSize ? QStringLiteral("no screenshot of the window") : check(shot);
+        if (problem.isEmpty()) {
+            if (screen)
+                *screen = shot;
+            return {};
+        }
+        QThread::msleep(20);
+    } while (!deadline.hasExpired());
+    return problem + QStringLiteral(" (screenshot %1; %2)").arg(saveForDiagnosis(shot), quizReport());
+}
+
+// A screenshot holds the window with its frame.
+QRect DesktopTest::inShot(const ShownWindow &window, const QRect &logical) const
+{
+    return {QPoint(window.frame.left(), window.frame.top()) + logical.topLeft() * scale, logical.size() * scale};
+}
+
+QPoint DesktopTest::middleOf(const ShownWindow &window, const QRect &logical) const
+{
+    const QRect area(window.client.topLeft() + logical.topLeft() * scale, logical.size() * scale);
+    return area.topLeft() + QPoint(area.width() / 2, area.height() / 2);
+}
+
+QRgb DesktopTest::windowBackground(const QImage &screen, const ShownWindow &window) const
+{
+    // No control of any window reaches the bottom right corner of its client area.
+    return screen.pixel(QPoint(window.frame.left(), window.frame.top()) +
+                        QPoint(window.client.width() - 1, window.client.height() - 1));
+}
+
+QImage DesktopTest::expectedPictureBox(const QuestionRow &row, const QImage &picture, QRgb background) const
+{
+    // Where the box is larger than the bitmap, the box's own background shows.
+    const QRect box = pictureBoxShown(row);
+    QImage ground(box.size(), QImage::Format_RGB32);
+    ground.fill(background);
+    QPainter(&ground).drawImage(0, 0, picture);
+    QImage expected = ground.scaled(box.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    expected.setDevicePixelRatio(scale);
+    for (int option = 1; option <= 3; ++option) {
+        QRadioButton button;
+        button.resize(optionRect(row, option).size());
+        if (row.optionBackground == OptionBackground::ActiveCaptionText) {
+            QPalette palette = button.palette();
+            palette.setColor(button.backgroundRole(), activeCaptionTextColour());
+            button.setPalette(palette);
+            button.setAutoFillBackground(true);
+        }
+        // Over the picture, as a child control is: only its own background, if it fills one.
+        button.render(&expected, optionRect(row, option).topLeft(), QRegion(), QWidget::DrawChildren);
+    }
+    return expected;
+}
+
+QString DesktopTest::pictureMismatch(const QImage &screen, const ShownWindow &window, const QuestionRow &row,
+                                     const QImage &picture) const
+{
+    const QImage expected = expectedPictureBox(row, picture, windowBackground(screen, window));
+    const QPoint origin = inShot(window, pictureBoxShown(row)).topLeft();
+    for (int y = 0; y < expected.height(); ++y) {
+        const auto *shown = reinterpret_cast<const QRgb *>(screen.constScanLine(origin.y() + y)) + origin.x();
+        const auto *wanted = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
+        for (int x = 0; x < expected.width(); ++x) {
+            if ((shown[x] & RGB_MASK) != (wanted[x] & RGB_MASK)) {
+                return QStringLiteral(
+                           "the picture box should show %1 at %2,%3 (picture pixel %4,%5), the screen has %6")
+                    .arg(colourName(wanted[x]))
+                    .arg(x)
+                    .arg(y)
+                    .arg(x / scale)
+                    .arg(y / scale)
+                    .arg(colourName(shown[x]));
+            }
+        }
+    }
+    return {};
+}
+
+QString DesktopTest::labelMismatch(const QImage &screen, const ShownWindow &window, const QRect &label,
+                                   const QRect &shown, const QString &text, const QFont &font) const
+{
+    const QImage expected = renderedLabel(text, font, label.size(), windowBackground(screen, window), scale);
+    const QRect onLabel = QRect((shown.topLeft() - label.topLeft()) * scale, shown.size() * scale);
+    const QPoint origin = inShot(window, label).topLeft();
+    int differing = 0;
+    QPoint first;
+    for (int y = onLabel.top(); y <= onLabel.bottom(); ++y) {
+        for (int x = onLabel.left(); x <= onLabel.right(); ++x) {
+            if ((screen.pixel(origin + QPoint(x, y)) & RGB_MASK) != (expected.pixel(x, y) & RGB_MASK) &&
+                differing++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    if (differing == 0)
+        return {};
+    return QStringLiteral(
+               "the label at %1,%2 does not show \"%3\" as Qt renders it: %4 pixels differ, the first at %5,%6 "
+               "in the label")
+        .arg(label.x())
+        .arg(label.y())
+        .arg(text)
+        .arg(differing)
+        .arg(first.x())
+        .arg(first.y());
+}
+
+QString DesktopTest::selectionMismatch(const QImage &screen, const ShownWindow &window, const QuestionRow &row,
+                                       const std::array<QImage, 3> &unselected, int selected) const
+{
+    for (int option = 1; option <= 3; ++option) {
+        const bool unchanged =
+            screen.copy(inShot(window, optionRect(row, option))) == unselected[std::size_t(option - 1)];
+        if (unchanged == (option == selected)) {
+            return QStringLiteral("Option%1 looks %2, with Option%3 selected")
+                .arg(option)
+                .arg(unchanged ? QStringLiteral("as it did unselected") : QStringLiteral("changed"))
+                .arg(selected);
+        }
+    }
+    return {};
+}
+
+void DesktopTest::checkPlacement(const ShownWindow &window, QSize logicalClientArea)
+{
+    QCOMPARE(window.client.size(), logicalClientArea * scale);
+    // Before its first show a window has no frame yet, so the frame may be off the middle by
+    // up to its own thickness.
+    const QRect outer = window.client.marginsAdded(window.frame);
+    const QPoint offset = outer.center() - QRect(QPoint(), session.screenSize()).center();
+    QVERIFY2(qAbs(offset.x()) <= window.frame.left() + window.frame.right() &&
+                 qAbs(offset.y()) <= window.frame.top() + window.frame.bottom(),
+             qPrintable(QStringLiteral("the frame at %1,%2 %3x%4 lies %5,%6 off the middle of the screen")
+                            .arg(outer.x())
+                            .arg(outer.y())
+                            .arg(outer.width())
+                            .arg(outer.height())
+                            .arg(offset.x())
+                            .arg(offset.y())));
+}
+
+void DesktopTest::answerQuestion(int number, const QList<AnswerRole> &wrongChoices)
+{
+    const QuestionRow &row = questionRow(number);
+    const QImage picture = QImage(QString::fromLatin1(row.picture)).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!picture.isNull(), row.picture);
+    const QRect label = feedbackLabelRect(row);
+    const QRect labelShown = feedbackLabelShown(row);
+
+    ShownWindow window;
+    QString problem = waitForWindow(QString::number(number), &window);
+    const auto failure = [&](const QString &step) {
+        return QStringLiteral("question %1, %2: %3").arg(QString::number(number), step, problem);
+    };
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    checkPlacement(window, Twips::toPixels(row.clientArea));
+    if (QTest::currentTestFailed())
+        return;
+
+    QImage screen;
+    problem = waitForScreen(
+        window,
+        [&](const QImage &shot) {
+            QString found = pictureMismatch(shot, window, row, picture);
+            return found.isEmpty() ? labelMismatch(shot, window, label, labelShown, QString(), feedbackFont) : found;
+        },
+        &screen);
+    QVERIFY2(problem.isEmpty(), qPrintable(failure(QStringLiteral("as shown"))));
+    keepForLooking(screen, QStringLiteral("question %1").arg(number));
+    std::array<QImage, 3> unselected;
+    for (int option = 1; option <= 3; ++option)
+        unselected[std::size_t(option - 1)] = screen.copy(inShot(window, optionRect(row, option)));
+
+    const auto choose = [&](int option) {
+        session.click(middleOf(window, optionRect(row, option)));
+        return waitForScreen(
+            window, [&](const QImage &shot) { return selectionMismatch(shot, window, row, unselected, option); });
+    };
+
+    int selected = 0;
+    for (qsizetype step = 0; step < wrongChoices.size(); ++step) {
+        const int option = optionWithRole(row, wrongChoices[step]);
+        const QString mark = markOf(wrongChoices[step]);
+        // A wrong option stays selected, so that "Далее" alone submits it again.
+        if (option != selected) {
+            problem = choose(option);
+            QVERIFY2(problem.isEmpty(), qPrintable(failure(QStringLiteral("a click on Option%1").arg(option))));
+            selected = option;
+        }
+        session.click(middleOf(window, nextButtonRect(row)));
+        problem = waitForScreen(
+            window,
+            [&](const QImage &shot) {
+                const QString found = labelMismatch(shot, window, label, labelShown, mark, feedbackFont);
+                return found.isEmpty() ? selectionMismatch(shot, window, row, unselected, option) : found;
+            },
+            &screen);
+        QVERIFY2(problem.isEmpty(), qPrintable(failure(QStringLiteral("\"Далее\" with Option%1").arg(option))));
+        if (step == 0)
+            keepForLooking(screen, QStringLiteral("question %1 marked %2").arg(number).arg(mark.size()));
+    }
+
+    const int keyed = optionWithRole(row, AnswerRole::Keyed);
+    problem = choose(keyed);
+    QVERIFY2(problem.isEmpty(), qPrintable(failure(QStringLiteral("a click on Option%1").arg(keyed))));
+    session.click(middleOf(window, nextButtonRect(row)));
+}
+
+void DesktopTest::checkResultWindow(const QString &grade, ShownWindow *window)
+{
+    QString problem = waitForWindow(QStringLiteral("Результат"), window);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    checkPlacement(*window, resultClientArea);
+    if (QTest::currentTestFailed())
+        return;
+    QImage screen;
+    problem = waitForScreen(
+        *window,
+        [&](const QImage &shot) {
+            const QString found =
+                labelMismatch(shot, *window, resultHeading, resultHeading, QStringLiteral("Результат:"), headingFont);
+            return found.isEmpty() ? labelMismatch(shot, *window, resultGrade, resultGrade, grade, feedbackFont)
+                                   : found;
+        },
+        &screen);
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("the result window: %1").arg(problem)));
+    keepForLooking(screen, QStringLiteral("result"));
+}
+
+void DesktopTest::expectCleanExit()
+{
+    QVERIFY2(quiz->waitForFinished(exitTimeoutMs), qPrintable(quizReport()));
+    QCOMPARE(quiz->exitStatus(), QProcess::NormalExit);
+    QVERIFY2(quiz->exitCode() == 0, qPrintable(quizReport()));
+}
+
+void DesktopTest::answersTheQuiz_data()
+{
+    QTest::addColumn<int>("scaleFactor");
+    QTest::addColumn<WrongChoices>("wrongChoices");
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<Ending>("ending");
+
+    constexpr AnswerRole S = AnswerRole::ShortMark;
+    constexpr AnswerRole L = AnswerRole::LongMark;
+    // Five in all, one more than grade 4 allows: both marks, the same option twice, and the
+    // last question before the result.
+    WrongChoices five{};
+    five[0] = {S, L};
+    five[5] = {S, S};
+    five[9] = {L};
+    // Twenty-four, the fewest for a grade below zero.
+    WrongChoices twentyFour{};
+    twentyFour[2] = QList<AnswerRole>(12, S);
+    twentyFour[7] = QList<AnswerRole>(12, L);
+
+    for (int scaleFactor : {1, 2}) {
+        QTest::addRow("keyed at once, Выход, scale %d", scaleFactor)
+            << scaleFactor << WrongChoices{} << QStringLiteral(" 5") << Ending::ExitButton;
+        QTest::addRow("five wrong, Выход, scale %d", scaleFactor)
+            << scaleFactor << five << QStringLiteral(" 3") << Ending::ExitButton;
+        QTest::addRow("twenty-four wrong, Выход, scale %d", scaleFactor)
+            << scaleFactor << twentyFour << QStringLiteral("-1") << Ending::ExitButton;
+        QTest::addRow("keyed at once, result closed by its frame, scale %d", scaleFactor)
+            << scaleFactor << WrongChoices{} << QStringLiteral(" 5") << Ending::CloseBox;
+    }
+}
+
+void DesktopTest::answersTheQuiz()
+{
+    QFETCH(int, scaleFactor);
+    QFETCH(WrongChoices, wrongChoices);
+    QFETCH(QString, grade);
+    QFETCH(Ending, ending);
+
+    startQuiz(scaleFactor);
+    for (int number = 1; number <= questionCount; ++number) {
+        answerQuestion(number, wrongChoices[std::size_t(number - 1)]);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    ShownWindow result;
+    checkResultWindow(grade, &result);
+    if (QTest::currentTestFailed())
+        return;
+    session.click(ending == Ending::ExitButton ? middleOf(result, exitButton)
+                                               : XSession::closeButton(result.client, result.frame));
+    expectCleanExit();
+}
+
+void DesktopTest::closingAQuestionEndsTheProgram_data()
+{
+    QTest::addColumn<int>("scaleFactor");
+    QTest::addColumn<int>("question");
+
+    for (int scaleFactor : {1, 2}) {
+        QTest::addRow("question 1, scale %d", scaleFactor) << scaleFactor << 1;
+        QTest::addRow("question 7, scale %d", scaleFactor) << scaleFactor << 7;
+    }
+}
+
+void DesktopTest::closingAQuestionEndsTheProgram()
+{
+    QFETCH(int, scaleFactor);
+    QFETCH(int, question);
+
+    startQuiz(scaleFactor);
+    for (int number = 1; number < question; ++number) {
+        answerQuestion(number, {});
+        if (QTest::currentTestFailed())
+            return;
+    }
+    ShownWindow window;
+    const QString problem = waitForWindow(QString::number(question), &window);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    session.click(XSession::closeButton(window.client, window.frame));
+    expectCleanExit();
+}
+
+int main(int argc, char *argv[])
+{
+    // The test's own widgets only render the expected text: off screen, at 96 dpi as the X
+    // server is, and unscaled. The program under test gets the X server and its scale factor
+    // from the test.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_SCALE_FACTOR");
+    QApplication application(argc, argv);
+    DesktopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktop.moc"
