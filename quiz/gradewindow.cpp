@@ -8,7 +8,6 @@
 #include "quizfonts.h"
 #include "twips.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -47,18 +46,6 @@ Form11::Form11(Quiz &quiz)
 QString Form11::gradeText() const
 {
     return Label2->text();
-}
-
-void Form11::showEvent(QShowEvent *event)
-{
-    Command1->setFocus();
-    QWidget::showEvent(event);
-}
-
-void Form11::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    endProgram(EXIT_SUCCESS);
 }
 
 void Form11::Load()

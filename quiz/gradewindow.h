@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QWidget>
+#include "quizwindow.h"
 
 #include <array>
 
 class QLabel;
-class QPushButton;
 class Quiz;
 
 // The result window: reads the ten counts back from the question windows' feedback labels,
 // shows the grade, and "Выход" ends the program.
-class Form11 : public QWidget
+class Form11 : public QuizWindow
 {
     Q_OBJECT
 
@@ -18,10 +17,6 @@ public:
     explicit Form11(Quiz &quiz);
 
     QString gradeText() const;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Load();
@@ -42,5 +37,4 @@ private:
 
     QLabel *Label1;
     QLabel *Label2;
-    QPushButton *Command1;
 };

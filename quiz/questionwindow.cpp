@@ -4,7 +4,6 @@
 #include "countformat.h"
 #include "fatalerror.h"
 #include "picturebox.h"
-#include "programend.h"
 #include "quiz.h"
 #include "quizcontrols.h"
 #include "quizfonts.h"
@@ -12,13 +11,11 @@
 #include "windowplacement.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -83,20 +80,6 @@ QuestionWindow::QuestionWindow(Quiz &quiz, const QuestionRow &row)
 QString QuestionWindow::feedbackText() const
 {
     return Label2->text();
-}
-
-void QuestionWindow::showEvent(QShowEvent *event)
-{
-    Command1->setFocus();
-    QWidget::showEvent(event);
-}
-
-void QuestionWindow::closeEvent(QCloseEvent *event)
-{
-    // Closing a window by its frame ends the quiz: the other windows are hidden and would
-    // otherwise keep a process running that the user cannot reach.
-    event->accept();
-    endProgram(EXIT_SUCCESS);
 }
 
 void QuestionWindow::Load()

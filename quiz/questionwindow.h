@@ -1,19 +1,17 @@
 #pragma once
 
 #include "questiontable.h"
-
-#include <QWidget>
+#include "quizwindow.h"
 
 class PictureBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class Quiz;
 
 // The window that asks one question: its picture, an option button beside each answer drawn
 // in it, "Далее" and the feedback label. Everything that differs between the questions comes
 // from the question's row.
-class QuestionWindow : public QWidget
+class QuestionWindow : public QuizWindow
 {
     Q_OBJECT
 
@@ -23,10 +21,6 @@ public:
     // The feedback label's text: empty, a mark, or after the keyed answer the count of wrong
     // answers as decimal text, which is what the result window reads back.
     QString feedbackText() const;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Load();
@@ -39,7 +33,6 @@ private:
     qint16 Misses = 0;
 
     QLabel *Label2;
-    QPushButton *Command1;
     PictureBox *Picture1;
     QRadioButton *Option1;
     QRadioButton *Option2;

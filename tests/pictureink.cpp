@@ -76,9 +76,7 @@ QRect lowercaseBand(const QImage &picture, const QRect &area, const GroundTest &
             count += isGround(x, y, picture.pixel(x, y)) ? 0 : 1;
         inkPerRow.push_back(count);
     }
-    std::vector<int> sorted = inkPerRow;
-    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-    const int threshold = (sorted[sorted.size() / 2] + 1) / 2;
+    const int threshold = (*std::max_element(inkPerRow.begin(), inkPerRow.end()) + 2) / 3;
 
     int bestTop = 0, bestLength = 0;
     for (int row = 0, runTop = 0; row <= int(inkPerRow.size()); ++row) {

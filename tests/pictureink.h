@@ -48,7 +48,7 @@ QByteArray describe(const QRect &rect);
 QRect inkBounds(const QImage &picture, const QRect &area, const GroundTest &isGround);
 
 // The rows of the lower-case letters of one line of lettering in the area, across the columns
-// its ink covers: the longest run of rows each inked at least half as much as the line's median
-// row. Capitals, ascenders, descenders and accents ink only a few letters each, so their rows
-// fall outside the run; its bottom row is the baseline. Empty if the area holds no ink.
+// its ink covers: the longest run of rows each inked at least a third as much as the line's
+// most inked row. Capitals, ascenders, descenders and accents ink only a few letters each, so
+// their rows fall outside the run; its bottom row is the baseline. Empty if there is no ink.
 QRect lowercaseBand(const QImage &picture, const QRect &area, const GroundTest &isGround);

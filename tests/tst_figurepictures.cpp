@@ -107,34 +107,6 @@ std::vector<QRect> searchAreasOf(int number, QSize size)
     return areas;
 }
 
-// The baseline of one line of lettering: the bottom of the longest run of rows each inked at
-// least a third as much as the line's most inked row. Every lower-case letter inks the rows
-// between its top and the baseline, with its stems and serifs; ascenders, capitals, accents
-// and descenders ink only a few letters' rows each. Unstated if the area holds no ink.
-int baselineRow(const QImage &picture, const QRect &area, const GroundTest &isGround)
-{
-    const QRect ink = inkBounds(picture, area, isGround);
-    if (ink.isEmpty())
-        return unstated;
-    std::vector<int> inkPerRow;
-    for (int y = ink.top(); y <= ink.bottom(); ++y) {
-        int count = 0;
-        for (int x = ink.left(); x <= ink.right(); ++x)
-            count += isGround(x, y, picture.pixel(x, y)) ? 0 : 1;
-        inkPerRow.push_back(count);
-    }
-    const int threshold = (*std::max_element(inkPerRow.begin(), inkPerRow.end()) + 2) / 3;
-    int bestBottom = 0, bestLength = 0;
-    for (int row = 0, length = 0; row < int(inkPerRow.size()); ++row) {
-        length = inkPerRow[std::size_t(row)] >= threshold ? length + 1 : 0;
-        if (length > bestLength) {
-            bestLength = length;
-            bestBottom = row;
-        }
-    }
-    return ink.top() + bestBottom;
-}
-
 // How a figure is measured. Ink is weighed from 0 (ground) to 1 (full ink): dark ink by how
 // far its lightest channel lies below white, so that a coloured curve, one channel of which is
 // full, hardly counts; coloured ink by how far its channels lie apart, so that only the
@@ -667,7 +639,7 @@ void FigurePicturesTest::letteringAtItsPlace()
     const QByteArray misplaced = misplacement(ink, {stated.left, stated.top, stated.right, stated.bottom});
     QVERIFY2(misplaced.isEmpty(), misplaced);
     if (stated.baseline != unstated) {
-        const int baseline = baselineRow(image, area, stated.isGround);
+        const int baseline = lowercaseBand(image, area, stated.isGround).bottom();
         QVERIFY2(qAbs(baseline - stated.baseline) <= rowTolerance,
                  measured + ", baseline on row " + QByteArray::number(baseline));
     }
