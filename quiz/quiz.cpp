@@ -1,6 +1,6 @@
 #include "quiz.h"
 
-#include "gradewindow.h"
+#include "resultwindow.h"
 #include "windowplacement.h"
 
 #include <QGuiApplication>

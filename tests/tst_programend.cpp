@@ -1,6 +1,6 @@
 // The ways the program ends, each run in a child process of this test: "Выход", a window's
 // close box, and the overflow of a question's count of wrong answers.
-#include "gradewindow.h"
+#include "resultwindow.h"
 #include "quiz.h"
 #include "quizdriver.h"
 

@@ -1,7 +1,7 @@
 // Seeded random sequences of what a user does in the question windows, checked step by step
 // against a model of the quiz: which option is selected, where the keyboard focus is, which
 // window shows, what each feedback label reads and, at the end, the grade.
-#include "gradewindow.h"
+#include "resultwindow.h"
 #include "questiontable.h"
 #include "quiz.h"
 #include "quizdriver.h"

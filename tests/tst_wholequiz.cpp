@@ -1,5 +1,5 @@
 // The whole quiz, from the start-up window through the ten questions to the grade.
-#include "gradewindow.h"
+#include "resultwindow.h"
 #include "quiz.h"
 #include "quizdriver.h"
 

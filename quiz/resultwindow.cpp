@@ -1,4 +1,4 @@
-#include "gradewindow.h"
+#include "resultwindow.h"
 
 #include "countformat.h"
 #include "graderule.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "questiontable.h"
 #include "quizwindow.h"
 
 #include <array>
@@ -31,7 +32,7 @@ private:
     double Misses6 = 0, Misses7 = 0, Misses8 = 0, Misses9 = 0, Misses10 = 0;
 
     // Misses1 ... Misses10 in question order, so that all ten are read the same way.
-    static constexpr std::array<double Form11::*, 10> missesOfQuestion = {
+    static constexpr std::array<double Form11::*, questionCount> missesOfQuestion = {
         &Form11::Misses1, &Form11::Misses2, &Form11::Misses3, &Form11::Misses4, &Form11::Misses5,
         &Form11::Misses6, &Form11::Misses7, &Form11::Misses8, &Form11::Misses9, &Form11::Misses10};
 
