@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -65,17 +64,15 @@ private:
     qint64 exposedAt = 0;
 };
 
-// The windows and the pictures made so far, shown or hidden.
+// The windows and the pictures made so far, shown or hidden. A question's picture box loads
+// its picture when it is made, so the boxes count the pictures.
 QByteArray madeSoFar()
 {
     int windows = 0;
     int pictures = 0;
     for (const QWidget *window : QApplication::topLevelWidgets()) {
         ++windows;
-        for (const QLabel *label : window->findChildren<QLabel *>()) {
-            if (!label->pixmap().isNull())
-                ++pictures;
-        }
+        pictures += int(window->findChildren<QWidget *>(QStringLiteral("Picture1")).size());
     }
     return QByteArrayLiteral("windows ") + QByteArray::number(windows) + " pictures " + QByteArray::number(pictures);
 }
