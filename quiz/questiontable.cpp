@@ -31,6 +31,19 @@ constexpr std::array<QuestionRow, questionCount> questionTable = {{
      OptionBackground::Default, {5445, 3240}, {4605, 3240}, {S, K, L}, ":/pictures/question10.bmp"},
 }};
 
+// Every row keeps to what all question windows share: the rows run in question order, and the
+// feedback label stands 840 twips left of "Далее", at its top.
+constexpr bool rowsKeepTheSharedLayout()
+{
+    for (std::size_t index = 0; index < questionTable.size(); ++index) {
+        const QuestionRow &row = questionTable[index];
+        if (row.number != int(index) + 1 || row.feedbackLabel != row.nextButton - QPoint(840, 0))
+            return false;
+    }
+    return true;
+}
+static_assert(rowsKeepTheSharedLayout());
+
 } // namespace
 
 const QuestionRow &questionRow(int number)

@@ -20,10 +20,7 @@
 
 namespace {
 
-// Sizes in twips that every question window shares.
 constexpr QSize optionSize(255, 255); // the button alone, so that no caption shows
-constexpr QSize nextButtonSize(1215, 495);
-constexpr QSize feedbackLabelSize(735, 495);
 
 QString markText(AnswerRole mark)
 {
@@ -42,8 +39,8 @@ QuestionWindow::QuestionWindow(Quiz &quiz, const QuestionRow &row)
     // "Далее", then the picture, which covers any strip of those two that reaches into it,
     // and the option buttons on top.
     Label2 = makeCentredLabel(this, QStringLiteral("Label2"),
-                              Twips::toPixels(row.feedbackLabel, feedbackLabelSize), feedbackFont());
-    Command1 = makePushButton(this, QStringLiteral("Далее"), Twips::toPixels(row.nextButton, nextButtonSize));
+                              Twips::toPixels(row.feedbackLabel, boldLabelSize), feedbackFont());
+    makeCommand1(QStringLiteral("Далее"), row.nextButton);
     connect(Command1, &QPushButton::clicked, this, &QuestionWindow::Command1_Click);
 
     Picture1 = new PictureBox(QPixmap(QString::fromLatin1(row.picture)), this);
@@ -117,7 +114,7 @@ void QuestionWindow::handOver()
 {
     Label2->setText(decimalText(Misses));
     QWidget &next = quiz.windowAfter(row.number);
-    showCentred(next, screen());
+    showCentred(next, screen(), frameMarginsOf(*this));
     hide();
     // The window is never shown again; it lives on with its controls and their state, but
     // hands its surface on the desktop and the buffer behind it back to the system.

@@ -22,12 +22,6 @@ public:
 
     QuestionWindow &question(int number);
 
-    template <int Number>
-    QuestionForm<Number> &form()
-    {
-        return static_cast<QuestionForm<Number> &>(question(Number));
-    }
-
     Form11 &result();
 
     // The window that the keyed answer of the given question hands over to.

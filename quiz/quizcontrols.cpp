@@ -1,9 +1,6 @@
 #include "quizcontrols.h"
 
-#include "quizfonts.h"
-
 #include <QLabel>
-#include <QPushButton>
 
 QLabel *makeCentredLabel(QWidget *window, const QString &name, const QRect &geometry, const QFont &font)
 {
@@ -16,14 +13,4 @@ QLabel *makeCentredLabel(QWidget *window, const QString &name, const QRect &geom
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     return label;
-}
-
-QPushButton *makePushButton(QWidget *window, const QString &text, const QRect &geometry)
-{
-    auto *button = new QPushButton(text, window);
-    button->setObjectName(QStringLiteral("Command1"));
-    button->setGeometry(geometry);
-    button->setFont(buttonFont());
-    button->setAutoDefault(true);
-    return button;
 }

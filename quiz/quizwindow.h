@@ -13,6 +13,10 @@ class QuizWindow : public QWidget
 protected:
     QuizWindow() = default;
 
+    // Makes Command1 with its top-left corner at the given place in twips. Return activates it
+    // as well as Space while it has the focus, as on every desktop.
+    void makeCommand1(const QString &text, QPoint topLeft);
+
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

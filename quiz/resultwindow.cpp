@@ -20,9 +20,7 @@ constexpr QSize clientArea(7875, 3570);
 constexpr QPoint headingPosition(3030, 878);
 constexpr QSize headingSize(1815, 375);
 constexpr QPoint gradePosition(3600, 1478);
-constexpr QSize gradeSize(735, 495);
 constexpr QPoint exitButtonPosition(3360, 2198);
-constexpr QSize exitButtonSize(1215, 495);
 
 } // namespace
 
@@ -35,9 +33,9 @@ Form11::Form11(Quiz &quiz)
     Label1 = makeCentredLabel(this, QStringLiteral("Label1"), Twips::toPixels(headingPosition, headingSize),
                               buttonFont());
     Label1->setText(QStringLiteral("Результат:"));
-    Label2 = makeCentredLabel(this, QStringLiteral("Label2"), Twips::toPixels(gradePosition, gradeSize),
+    Label2 = makeCentredLabel(this, QStringLiteral("Label2"), Twips::toPixels(gradePosition, boldLabelSize),
                               feedbackFont());
-    Command1 = makePushButton(this, QStringLiteral("Выход"), Twips::toPixels(exitButtonPosition, exitButtonSize));
+    makeCommand1(QStringLiteral("Выход"), exitButtonPosition);
     connect(Command1, &QPushButton::clicked, this, &Form11::Command1_Click);
 
     Load();

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QMargins>
+
 class QScreen;
 class QWidget;
 
-// Shows the window without blocking, centred on the given screen's available area (the part
-// that panels leave free, wherever it lies on the virtual desktop), and activates it.
-void showCentred(QWidget &window, const QScreen *screen);
+// The thickness of the frame around a window that is shown, title bar included.
+QMargins frameMarginsOf(const QWidget &window);
+
+// Shows the window without blocking, centred with its frame on the given screen's available
+// area (the part that panels leave free, wherever it lies on the virtual desktop), and
+// activates it. A window gets its frame only once it is shown, so its thickness is taken
+// from a window that is already shown where there is one.
+void showCentred(QWidget &window, const QScreen *screen, const QMargins &frame = {});

@@ -163,7 +163,7 @@ private:
     void startQuiz(int scaleFactor);
     void answerQuestion(int number, const QList<AnswerRole> &wrongChoices);
     void checkResultWindow(const QString &grade, ShownWindow *window);
-    void checkPlacement(const ShownWindow &window, QSize logicalClientArea);
+    void checkPlacement(const ShownWindow &window, QSize logicalClientArea, bool first);
     void expectCleanExit();
 
     QString waitForWindow(const QString &title, ShownWindow *window);
@@ -408,15 +408,17 @@ QString DesktopTest::selectionMismatch(const QImage &screen, const ShownWindow &
     return {};
 }
 
-void DesktopTest::checkPlacement(const ShownWindow &window, QSize logicalClientArea)
+void DesktopTest::checkPlacement(const ShownWindow &window, QSize logicalClientArea, bool first)
 {
     QCOMPARE(window.client.size(), logicalClientArea * scale);
-    // Before its first show a window has no frame yet, so the frame may be off the middle by
-    // up to its own thickness.
+    // The first window is placed before any frame is known, so its frame may be off the middle
+    // by up to its own thickness; every later one is centred with the frame of the one before.
     const QRect outer = window.client.marginsAdded(window.frame);
     const QPoint offset = outer.center() - QRect(QPoint(), session.screenSize()).center();
-    QVERIFY2(qAbs(offset.x()) <= window.frame.left() + window.frame.right() &&
-                 qAbs(offset.y()) <= window.frame.top() + window.frame.bottom(),
+    const QPoint allowed = first ? QPoint(window.frame.left() + window.frame.right(),
+                                          window.frame.top() + window.frame.bottom())
+                                 : QPoint(scale, scale); // a logical pixel of rounding
+    QVERIFY2(qAbs(offset.x()) <= allowed.x() && qAbs(offset.y()) <= allowed.y(),
              qPrintable(QStringLiteral("the frame at %1,%2 %3x%4 lies %5,%6 off the middle of the screen")
                             .arg(outer.x())
                             .arg(outer.y())
@@ -440,7 +442,7 @@ void DesktopTest::answerQuestion(int number, const QList<AnswerRole> &wrongChoic
         return QStringLiteral("question %1, %2: %3").arg(QString::number(number), step, problem);
     };
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    checkPlacement(window, Twips::toPixels(row.clientArea));
+    checkPlacement(window, Twips::toPixels(row.clientArea), number == 1);
     if (QTest::currentTestFailed())
         return;
 
@@ -497,7 +499,7 @@ void DesktopTest::checkResultWindow(const QString &grade, ShownWindow *window)
 {
     QString problem = waitForWindow(QStringLiteral("Результат"), window);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    checkPlacement(*window, resultClientArea);
+    checkPlacement(*window, resultClientArea, false);
     if (QTest::currentTestFailed())
         return;
     QImage screen;
