@@ -34,12 +34,13 @@ void clickWrongTimes(QuestionWindow &window, int wrongOption, int times)
         pushButton(window)->click();
 }
 
-// When the message box comes up, writes its text out and dismisses it.
-void reportMessageBoxWhenShown()
+// When the message box comes up, writes out what the window's feedback label shows behind
+// it and the message, and dismisses it.
+void reportMessageBoxWhenShown(const QuestionWindow &window)
 {
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [&window] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            out() << "message: " << box->text() << Qt::endl;
+            out() << "label: [" << window.feedbackText() << "] message: " << box->text() << Qt::endl;
             box->accept();
         }
     });
@@ -59,8 +60,10 @@ int runScenario(const QByteArray &scenario)
         return 0;
     }
     if (scenario == "overflow") {
-        clickWrongTimes(first, 3, 32767);
-        reportMessageBoxWhenShown();
+        // The counted clicks show "?"; the one that overflows shows its own mark first.
+        clickWrongTimes(first, 1, 32767);
+        clickOption(first, 3);
+        reportMessageBoxWhenShown(first);
         clickNext(first);
     } else if (scenario == "close-question") {
         first.close();
@@ -99,7 +102,7 @@ void ProgramEndTest::ends_data()
     QTest::newRow("32767 wrong answers are all counted") << QByteArray("count-to-limit") << 0
                                                          << "count: [ 32767]\n";
     QTest::newRow("one more is an overflow") << QByteArray("overflow") << EXIT_FAILURE
-                                             << "message: Переполнение";
+                                             << "label: [???] message: Переполнение";
     QTest::newRow("Выход clicked") << QByteArray("exit-click") << 0 << "grade: [ 5]\n";
     QTest::newRow("Выход from the keyboard") << QByteArray("exit-key") << 0 << "grade: [ 5]\n";
     QTest::newRow("a question closed by its frame") << QByteArray("close-question") << 0 << "";

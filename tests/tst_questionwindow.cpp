@@ -231,8 +231,12 @@ void QuestionWindowTest::colorsOptionsOnlyOnQuestion6()
     const QImage shown = window.grab().toImage();
     const QImage bitmap(QString::fromLatin1(questionRow(question).picture));
     for (int number = 1; number <= 3; ++number) {
+        const QRadioButton *button = option(window, number);
+        QCOMPARE(button->autoFillBackground(), colored);
+        if (colored)
+            QCOMPARE(button->palette().color(button->backgroundRole()), activeCaptionTextColour());
         // The square's corner lies outside the button's circle.
-        const QPoint corner = option(window, number)->geometry().topLeft();
+        const QPoint corner = button->geometry().topLeft();
         const QColor expected = colored ? activeCaptionTextColour() : bitmap.pixelColor(corner);
         QCOMPARE(shown.pixelColor(corner), expected);
     }
