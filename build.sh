@@ -20,7 +20,7 @@ install_missing_packages() {
     local as_root=()
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
     "${as_root[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
 build() {
@@ -36,7 +36,7 @@ test_sanitized() {
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" \
-        -R '^tst_(questionwindow|wholequiz|programend)$'
+        -R '^tst_(questionwindow|wholequiz|programend|randomised)$'
 }
 
 case "${1:-}" in

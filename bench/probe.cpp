@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -44,7 +45,7 @@ protected:
     {
         if (event->type() == QEvent::Expose && !seen) {
             const auto *window = qobject_cast<QWindow *>(watched);
-            if (window && window != shownBefore && window->isExposed()) {
+            if (window && window != shownBefore.data() && window->isExposed()) {
                 seen = true;
                 QTimer::singleShot(0, &loop, [this] {
                     exposedAt = monotonicNanoseconds();
@@ -58,7 +59,9 @@ protected:
 private:
     static constexpr int allowanceMs = 10'000;
 
-    const QWindow *shownBefore;
+    // Guarded: the hand-over gives the shown window's surface back, and a new one may take its
+    // address.
+    QPointer<const QWindow> shownBefore;
     QEventLoop loop;
     bool seen = false;
     qint64 exposedAt = 0;

@@ -24,7 +24,7 @@ void clickButton(QAbstractButton &button);
 // Runs the program in the mode that the first argument names and writes to stdout, a line each:
 //   startup    "exposed T windows W pictures P": T the CLOCK_MONOTONIC time in nanoseconds at
 //              which the first window has been exposed and painted, W the top-level windows
-//              and P the labels with a picture that exist then
+//              and P the question pictures that exist then
 //   handover   that line, then for each hand-over "handover N D windows W pictures P": D the
 //              nanoseconds from the click to the next window exposed and painted, W and P as
 //              they stood before the click
