@@ -1,6 +1,8 @@
 #include "lettering.h"
 
-#include <QPainter>
+#include <QFontMetrics>
+#include <QList>
+#include <QtMath>
 
 namespace {
 
@@ -34,26 +36,82 @@ QRect inkBoundsOf(const QImage &scratch)
     return ink;
 }
 
-// Glyphs sit on the pen's line, so the lowest row of a letter like "н" is the row above it.
-constexpr int penBelowBaseline = 1;
+constexpr QChar italicMark = QLatin1Char('_');
 
-QFont spacedToWidth(const QString &text, QFont font, int inkWidth)
+struct Run
 {
-    const bool byWords = text.contains(QLatin1Char(' '));
-    auto widthAt = [&](qreal spacing) {
-        if (byWords)
-            font.setWordSpacing(spacing);
-        else
-            font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        return inkOf(text, font).width();
+    QString text;
+    bool italic;
+};
+
+// A word is what stands between two spaces; its runs follow each other without a gap.
+using Word = QList<Run>;
+
+QList<Word> wordsOf(const QString &text)
+{
+    QList<Word> words(1);
+    QString run;
+    bool italic = false;
+    auto endRun = [&] {
+        if (!run.isEmpty())
+            words.last().append({run, italic});
+        run.clear();
     };
-    qreal low = -8, high = 40;
-    for (int step = 0; step < 30; ++step) {
-        const qreal middle = (low + high) / 2;
-        (widthAt(middle) < inkWidth ? low : high) = middle;
+    for (const QChar c : text) {
+        if (c == italicMark) {
+            endRun();
+            italic = !italic;
+        } else if (c == QLatin1Char(' ')) {
+            endRun();
+            words.append(Word());
+        } else {
+            run += c;
+        }
     }
-    widthAt(high);
-    return font;
+    endRun();
+    return words;
+}
+
+// Each run's pen position, across, from the line's pen, and the ink of the whole line.
+struct Layout
+{
+    QList<int> pens;
+    QRect ink;
+};
+
+// Lays the words out with their spaces widened by extra pixels in all, spread evenly over them.
+Layout layOut(const QList<Word> &words, int pixelSize, int extra = 0)
+{
+    const QFont upright = letteringFont(pixelSize);
+    const int space = QFontMetrics(upright).horizontalAdvance(QLatin1Char(' '));
+    const int gaps = int(words.size()) - 1;
+    // The first w spaces take w shares of the extra, rounded down, so that each space widens
+    // by its share rounded down or up.
+    const auto extraBefore = [&](int w) { return qFloor(double(extra) * w / gaps); };
+    Layout layout;
+    int pen = 0;
+    for (int w = 0; w < words.size(); ++w) {
+        if (w > 0)
+            pen += space + extraBefore(w) - extraBefore(w - 1);
+        for (const Run &run : words[w]) {
+            const QFont font = letteringFont(pixelSize, run.italic);
+            const QRect ink = inkOf(run.text, font);
+            layout.pens.append(pen);
+            layout.ink |= ink.translated(pen, 0);
+            const int advance = QFontMetrics(font).horizontalAdvance(run.text);
+            // A slanted letter leans past its advance; the next run starts clear of it.
+            pen += run.italic ? qMax(advance, ink.right() + 1) : advance;
+        }
+    }
+    return layout;
+}
+
+Layout justified(const QList<Word> &words, int pixelSize, int inkWidth)
+{
+    const Layout natural = layOut(words, pixelSize);
+    if (inkWidth <= 0 || words.size() < 2)
+        return natural;
+    return layOut(words, pixelSize, inkWidth - natural.ink.width());
 }
 
 } // namespace
@@ -75,15 +133,26 @@ QRect inkOf(const QString &text, const QFont &font)
         .translated(-scratchMargin, -scratchMargin - metrics.ascent());
 }
 
-QRect drawTextLine(QImage &picture, const TextLine &line, const QFont &font, QColor colour)
+QRect inkOfLine(const QString &text, int pixelSize)
 {
-    const QFont fitted = line.right >= 0 ? spacedToWidth(line.text, font, line.right - line.left + 1)
-                                         : font;
-    const QRect ink = inkOf(line.text, fitted);
-    const QPoint pen(line.left - ink.left(), line.baseline + penBelowBaseline);
-    QPainter painter(&picture);
-    painter.setFont(fitted);
+    return layOut(wordsOf(text), pixelSize).ink;
+}
+
+void drawTextLine(QPainter &painter, const TextLine &line, int pixelSize, QColor colour)
+{
+    const QList<Word> words = wordsOf(line.text);
+    const int inkWidth = line.right >= 0 ? line.right - line.left + 1 : 0;
+    const Layout layout = justified(words, pixelSize, inkWidth);
+    const QPoint pen(line.left - layout.ink.left(),
+                     line.baseline - inkOf(QStringLiteral("н"), letteringFont(pixelSize)).bottom());
+    painter.save();
     painter.setPen(colour);
-    painter.drawText(pen, line.text);
-    return ink.translated(pen);
+    int run = 0;
+    for (const Word &word : words) {
+        for (const Run &piece : word) {
+            painter.setFont(letteringFont(pixelSize, piece.italic));
+            painter.drawText(pen + QPoint(layout.pens[run++], 0), piece.text);
+        }
+    }
+    painter.restore();
 }

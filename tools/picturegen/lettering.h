@@ -2,18 +2,23 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 
 // Liberation Serif at the given pixel size, smoothed in grey only (no colour fringes), so
 // that the lettering is black with grey edges on every machine that draws it.
-QFont letteringFont(int pixelSize = 24, bool italic = false);
+QFont letteringFont(int pixelSize, bool italic = false);
+
+// The ink the text would cover if it were drawn in one font with its pen at (0, 0).
+QRect inkOf(const QString &text, const QFont &font);
 
 // One line of lettering, placed by its ink: the leftmost inked column, and the baseline as the
-// lowest row of a letter that sits on it (the foot of "н"). When right is set, the spaces
-// between words (or, in a single word, the letters) are widened or narrowed until the line's
-// ink ends on that column, as in justified print.
+// lowest row of a letter that sits on it (the foot of "н"). The symbols of quantities are set
+// in italics, as in print: the text marks each italic run by an underscore before and after it
+// ("график колебаний _y_ (_t_)"). When right is set, whole pixels are added to or taken from
+// the spaces between words until the line's ink ends on that column, as in justified print; a
+// single word keeps its natural width.
 struct TextLine
 {
     QString text;
@@ -22,10 +27,9 @@ struct TextLine
     int right = -1;
 };
 
-// Draws the line onto the picture and returns the rectangle its ink covers.
-QRect drawTextLine(QImage &picture, const TextLine &line, const QFont &font = letteringFont(),
-                   QColor colour = Qt::black);
+// Draws the line; the painter's font and pen are left as they were.
+void drawTextLine(QPainter &painter, const TextLine &line, int pixelSize = 24,
+                  QColor colour = Qt::black);
 
-// The ink the line would cover if its text were drawn with its pen at (0, 0), for layouts
-// that place several runs side by side.
-QRect inkOf(const QString &text, const QFont &font);
+// The ink the line's text covers at its natural width, drawn with its pen at (0, 0).
+QRect inkOfLine(const QString &text, int pixelSize);

@@ -124,9 +124,8 @@ void drawNames(QPainter &painter)
               Qt::AlignLeft | Qt::AlignTop, ink);
 }
 
-void drawFigure(QImage &picture)
+void drawFigure(QPainter &painter)
 {
-    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(panel, Qt::white);
     drawAxes(painter);
@@ -141,10 +140,12 @@ void drawFigure(QImage &picture)
 QImage drawQuestion5()
 {
     QImage picture = ditheredGround(pictureSize);
+    QPainter painter(&picture);
     for (const TextLine &line : questionLines)
-        drawTextLine(picture, line);
+        drawTextLine(painter, line);
     for (const TextLine &answer : answers)
-        drawTextLine(picture, answer);
-    drawFigure(picture);
+        drawTextLine(painter, answer);
+    drawFigure(painter);
+    painter.end();
     return picture;
 }

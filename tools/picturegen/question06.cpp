@@ -4,7 +4,6 @@
 
 #include "ground.h"
 #include "lettering.h"
-#include "markedlettering.h"
 #include "plotting.h"
 
 #include <QLocale>
@@ -125,10 +124,10 @@ void drawDisplacementScale(QPainter &painter, const Graph &graph)
                   Qt::AlignRight | Qt::AlignVCenter, graphInk);
     }
     const int tipRow = graph.origin.y() - tipAboveOrigin;
-    drawMarkedLine(painter,
-                   {displacementName, graph.origin.x() + displacementNameAfterTip,
-                    tipRow + displacementNameBaselineBelowTip},
-                   graphPixelSize, graphInk);
+    drawTextLine(painter,
+                 {displacementName, graph.origin.x() + displacementNameAfterTip,
+                  tipRow + displacementNameBaselineBelowTip},
+                 graphPixelSize, graphInk);
 }
 
 void drawAlongScale(QPainter &painter, const Graph &graph)
@@ -146,11 +145,11 @@ void drawAlongScale(QPainter &painter, const Graph &graph)
                   Qt::AlignHCenter | Qt::AlignTop, graphInk);
     }
     const int nameRight = graph.origin.x() + tipRightOfOrigin + graph.alongNameEndBeyondTip;
-    const QRect nameInk = inkOfMarked(graph.alongName, graphPixelSize);
-    drawMarkedLine(painter,
-                   {graph.alongName, nameRight - nameInk.width() + 1,
-                    graph.origin.y() - graph.alongNameBaselineAboveAxis},
-                   graphPixelSize, graphInk);
+    const QRect nameInk = inkOfLine(graph.alongName, graphPixelSize);
+    drawTextLine(painter,
+                 {graph.alongName, nameRight - nameInk.width() + 1,
+                  graph.origin.y() - graph.alongNameBaselineAboveAxis},
+                 graphPixelSize, graphInk);
 }
 
 void drawGraphCurve(QPainter &painter, const Graph &graph)
@@ -179,11 +178,11 @@ QImage drawQuestion6()
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
         for (const TextLine &line : questionLines)
-            drawMarkedLine(painter, line, questionPixelSize, questionInk);
+            drawTextLine(painter, line, questionPixelSize, questionInk);
         drawGraph(painter, oscillation);
         drawGraph(painter, wave);
+        for (const TextLine &answer : answers)
+            drawTextLine(painter, answer);
     }
-    for (const TextLine &answer : answers)
-        drawTextLine(picture, answer);
     return picture;
 }

@@ -2,13 +2,16 @@
 #include "ground.h"
 #include "lettering.h"
 
+#include <QPainter>
+
 #include <initializer_list>
 
 // Questions 1-4 and 7-10 are lettering alone. Each line is placed by the ink column it starts
 // on and by its baseline, so that every answer stands level with, and just right of, the
 // option button that the window lays over the picture. A right end is given only where the
 // line must end on a known column; the wording is chosen so that its natural width is close,
-// and justification moves each word space by a pixel or two at most.
+// and justification moves each word space by a pixel or two at most. A one-word answer has no
+// space to move; at its natural width it ends within a pixel of where the window expects.
 
 namespace {
 
@@ -16,8 +19,10 @@ using namespace GroundGrey;
 
 QImage lettered(QImage picture, std::initializer_list<TextLine> lines)
 {
+    QPainter painter(&picture);
     for (const TextLine &line : lines)
-        drawTextLine(picture, line);
+        drawTextLine(painter, line);
+    painter.end();
     return picture;
 }
 
@@ -30,8 +35,8 @@ QImage question1()
                                    {Pink, Light, Grey, Light}}};
     return lettered(patternGround({594, 139}, ground),
                     {{QStringLiteral("Поперечные механические волны являются волнами …"), 13, 33, 575},
-                     {QStringLiteral("изгиба"), 83, 60, 150},
-                     {QStringLiteral("сдвига"), 84, 87, 150},
+                     {QStringLiteral("изгиба"), 83, 60},
+                     {QStringLiteral("сдвига"), 84, 87},
                      {QStringLiteral("сжатия и разрежения"), 84, 114, 300}});
 }
 
@@ -40,8 +45,8 @@ QImage question2()
 {
     return lettered(ditheredGround({592, 126}),
                     {{QStringLiteral("Продольные механические волны являются волнами …"), 10, 25, 572},
-                     {QStringLiteral("изгиба"), 80, 52, 147},
-                     {QStringLiteral("сдвига"), 81, 79, 147},
+                     {QStringLiteral("изгиба"), 80, 52},
+                     {QStringLiteral("сдвига"), 81, 79},
                      {QStringLiteral("сжатия и разрежения"), 81, 106, 297}});
 }
 
@@ -73,9 +78,9 @@ QImage question7()
     return lettered(ditheredGround({692, 131}),
                     {{QStringLiteral("Определите скорость распространения волны, если её длина 5м,"), 7, 29},
                      {QStringLiteral("а период колебаний 10с."), 7, 56},
-                     {QStringLiteral("0,5м/с"), 167, 110, 227},
-                     {QStringLiteral("2м/с"), 309, 110, 351},
-                     {QStringLiteral("50м/с"), 439, 110, 493}});
+                     {QStringLiteral("0,5м/с"), 167, 110},
+                     {QStringLiteral("2м/с"), 309, 110},
+                     {QStringLiteral("50м/с"), 439, 110}});
 }
 
 // Period from speed and crest distance: 3,2с (keyed), 4с, 20с.
@@ -85,9 +90,9 @@ QImage question8()
                     {{QStringLiteral("Лодка качается на волнах, распространяющихся со скоростью 2,5м/с."), 10, 36, 725},
                      {QStringLiteral("Определите период колебаний лодки, если расстояние"), 11, 63, 571},
                      {QStringLiteral("между ближайшими гребнями волн равно 8м."), 10, 90, 478},
-                     {QStringLiteral("3,2с"), 171, 144, 209},
-                     {QStringLiteral("4с"), 295, 144, 315},
-                     {QStringLiteral("20с"), 402, 144, 434}});
+                     {QStringLiteral("3,2с"), 171, 144},
+                     {QStringLiteral("4с"), 295, 144},
+                     {QStringLiteral("20с"), 402, 144}});
 }
 
 // Frequency from wavelength and speed: 2,5Гц (keyed), 0,4Гц, 40Гц.
@@ -100,9 +105,9 @@ QImage question9()
     return lettered(patternGround({711, 130}, ground),
                     {{QStringLiteral("С какой частотой колеблется источник волн, если длина волны 4м,"), 10, 28, 697},
                      {QStringLiteral("а скорость её распространения 10 м/с?"), 10, 55, 404},
-                     {QStringLiteral("2,5Гц"), 152, 109, 207},
-                     {QStringLiteral("0,4Гц"), 294, 109, 349},
-                     {QStringLiteral("40Гц"), 436, 109, 485}});
+                     {QStringLiteral("2,5Гц"), 152, 109},
+                     {QStringLiteral("0,4Гц"), 294, 109},
+                     {QStringLiteral("40Гц"), 436, 109}});
 }
 
 // Distance to the boat: crests 0.5 m apart and 20 splashes in 5 s make 4 Hz, so the waves
@@ -119,9 +124,9 @@ QImage question10()
                      {QStringLiteral("что волна дошла до него через 50с, расстояние между соседними"), 9, 82},
                      {QStringLiteral("гребнями волн 50см, а за 5с было 20 всплесков о берег."), 9, 109},
                      {QStringLiteral("Как далеко от берега находилась лодка?"), 9, 136},
-                     {QStringLiteral("50м"), 151, 190, 188},
-                     {QStringLiteral("100м"), 295, 190, 342},
-                     {QStringLiteral("125м"), 437, 190, 484}});
+                     {QStringLiteral("50м"), 151, 190},
+                     {QStringLiteral("100м"), 295, 190},
+                     {QStringLiteral("125м"), 437, 190}});
 }
 
 } // namespace
