@@ -3,6 +3,7 @@
 #include "activecaptiontext.h"
 #include "countformat.h"
 #include "fatalerror.h"
+#include "optionbutton.h"
 #include "picturebox.h"
 #include "quiz.h"
 #include "quizcontrols.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <limits>
 
@@ -50,14 +50,13 @@ QuestionWindow::QuestionWindow(Quiz &quiz, const QuestionRow &row)
 
     auto *group = new QButtonGroup(this);
     auto makeOption = [&](std::size_t index) {
-        auto *option = new QRadioButton(this);
+        auto *option = new OptionButton(this);
         option->setObjectName(QStringLiteral("Option%1").arg(index + 1));
         option->setGeometry(Twips::toPixels(row.options[index], optionSize));
         if (row.optionBackground == OptionBackground::ActiveCaptionText) {
             QPalette optionPalette = option->palette();
             optionPalette.setColor(option->backgroundRole(), activeCaptionTextColour());
             option->setPalette(optionPalette);
-            option->setAutoFillBackground(true);
         }
         group->addButton(option);
         return option;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clickrunguard.h"
 #include "questionwindow.h"
 
 #include <array>
@@ -28,6 +29,7 @@ public:
     QWidget &windowAfter(int questionNumber);
 
 private:
+    ClickRunGuard clickRuns;
     std::array<std::unique_ptr<QuestionWindow>, questionCount> questions;
     std::unique_ptr<Form11> resultWindow;
 };

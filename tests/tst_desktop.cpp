@@ -3,6 +3,7 @@
 // pictures and against the labels' text as Qt renders it.
 #include "activecaptiontext.h"
 #include "desktop/xsession.h"
+#include "optionbutton.h"
 #include "questiontable.h"
 #include "twips.h"
 
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
@@ -326,16 +326,15 @@ QImage DesktopTest::expectedPictureBox(const QuestionRow &row, const QImage &pic
     QImage expected = ground.scaled(box.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     expected.setDevicePixelRatio(scale);
     for (int option = 1; option <= 3; ++option) {
-        QRadioButton button;
+        // Each button covers its whole square with its background.
+        OptionButton button(nullptr);
         button.resize(optionRect(row, option).size());
         if (row.optionBackground == OptionBackground::ActiveCaptionText) {
             QPalette palette = button.palette();
             palette.setColor(button.backgroundRole(), activeCaptionTextColour());
             button.setPalette(palette);
-            button.setAutoFillBackground(true);
         }
-        // Over the picture, as a child control is: only its own background, if it fills one.
-        button.render(&expected, optionRect(row, option).topLeft(), QRegion(), QWidget::DrawChildren);
+        button.render(&expected, optionRect(row, option).topLeft());
     }
     return expected;
 }

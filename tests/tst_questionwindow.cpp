@@ -3,9 +3,12 @@
 #include "questiontable.h"
 #include "quiz.h"
 #include "quizdriver.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,8 +34,8 @@ private slots:
     void showsPictureUnscaledFromTopLeft();
     void usesTimesNewRoman();
     void tabsFromNextButtonThroughPictureAndOptions();
-    void colorsOptionsOnlyOnQuestion6_data();
-    void colorsOptionsOnlyOnQuestion6();
+    void fillsOptionSquares_data();
+    void fillsOptionSquares();
     void keepsEverythingInPlaceWhenResized();
 
     void checksAnswers_data();
@@ -40,6 +43,11 @@ private slots:
     void ignoresNextWithNothingSelected();
     void answersFromKeyboard();
     void selectsNothingOnAClickOnTheAnswerText();
+    void selectsOnTheWholeSquare_data();
+    void selectsOnTheWholeSquare();
+    void dropsClicksCarriedIntoTheNextWindow_data();
+    void dropsClicksCarriedIntoTheNextWindow();
+    void keepsARunOfClicksWithinOneWindow();
     void makesNextWindowBeforeShowingItAndHidesLast();
 
 private:
@@ -214,31 +222,31 @@ void QuestionWindowTest::tabsFromNextButtonThroughPictureAndOptions()
     }
 }
 
-void QuestionWindowTest::colorsOptionsOnlyOnQuestion6_data()
+void QuestionWindowTest::fillsOptionSquares_data()
 {
     QTest::addColumn<int>("question");
-    QTest::addColumn<bool>("colored");
-    QTest::newRow("5") << 5 << false;
-    QTest::newRow("6") << 6 << true;
-    QTest::newRow("7") << 7 << false;
+    QTest::newRow("1") << 1;
+    QTest::newRow("2: over the first letter of an answer") << 2;
+    QTest::newRow("4: over the first letter of an answer") << 4;
+    QTest::newRow("6: a colour of its own") << 6;
+    QTest::newRow("9") << 9;
 }
 
-void QuestionWindowTest::colorsOptionsOnlyOnQuestion6()
+void QuestionWindowTest::fillsOptionSquares()
 {
     QFETCH(int, question);
-    QFETCH(bool, colored);
     QuestionWindow &window = reachQuestion(question);
+    const bool ownColour = questionRow(question).optionBackground == OptionBackground::ActiveCaptionText;
     const QImage shown = window.grab().toImage();
-    const QImage bitmap(QString::fromLatin1(questionRow(question).picture));
     for (int number = 1; number <= 3; ++number) {
         const QRadioButton *button = option(window, number);
-        QCOMPARE(button->autoFillBackground(), colored);
-        if (colored)
-            QCOMPARE(button->palette().color(button->backgroundRole()), activeCaptionTextColour());
-        // The square's corner lies outside the button's circle.
-        const QPoint corner = button->geometry().topLeft();
-        const QColor expected = colored ? activeCaptionTextColour() : bitmap.pixelColor(corner);
-        QCOMPARE(shown.pixelColor(corner), expected);
+        const QColor fill = button->palette().color(button->backgroundRole());
+        QCOMPARE(fill, ownColour ? activeCaptionTextColour() : QApplication::palette(button).color(QPalette::Button));
+        // The square's corners lie outside the button's circle: there the picture beneath
+        // must not show.
+        const QRect square = button->geometry();
+        for (const QPoint corner : {square.topLeft(), square.topRight(), square.bottomLeft(), square.bottomRight()})
+            QCOMPARE(shown.pixelColor(corner), fill);
     }
 }
 
@@ -362,6 +370,101 @@ void QuestionWindowTest::selectsNothingOnAClickOnTheAnswerText()
     }
     for (int number = 1; number <= 3; ++number)
         QVERIFY(!option(window, number)->isChecked());
+}
+
+void QuestionWindowTest::selectsOnTheWholeSquare_data()
+{
+    QTest::addColumn<QPoint>("point"); // in the button's 17 x 17 square
+    QTest::newRow("top-left corner") << QPoint(0, 0);
+    QTest::newRow("top edge") << QPoint(8, 0);
+    QTest::newRow("top-right corner") << QPoint(16, 0);
+    QTest::newRow("right edge") << QPoint(16, 8);
+    QTest::newRow("bottom-right corner") << QPoint(16, 16);
+    QTest::newRow("bottom edge") << QPoint(8, 16);
+    QTest::newRow("bottom-left corner") << QPoint(0, 16);
+    QTest::newRow("left edge") << QPoint(0, 8);
+}
+
+void QuestionWindowTest::selectsOnTheWholeSquare()
+{
+    QFETCH(QPoint, point);
+    for (int question = 1; question <= questionCount; ++question) {
+        QuestionWindow &window = quiz->question(question);
+        for (int number : {3, 1, 2}) {
+            QTest::mouseClick(option(window, number), Qt::LeftButton, {}, point);
+            QVERIFY2(option(window, number)->isChecked(),
+                     qPrintable(QStringLiteral("question %1, Option%2").arg(question).arg(number)));
+        }
+        answerKeyedUpTo(*quiz, question);
+    }
+}
+
+void QuestionWindowTest::dropsClicksCarriedIntoTheNextWindow_data()
+{
+    // Question 9 is left by a click on "Далее" with its keyed option selected, at a spot where
+    // question 10, when it appears, has its Option3. Each further click follows the one before
+    // by its gap, at its offset from that spot.
+    QTest::addColumn<QList<int>>("gaps");
+    QTest::addColumn<QList<QPoint>>("offsets");
+    QTest::addColumn<int>("selected"); // on question 10 afterwards; 0 for none
+
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    const QPoint toOption2 = Twips::toPixels(questionRow(10).options[1] - questionRow(10).options[2]);
+
+    QTest::newRow("double click") << QList<int>{120} << QList<QPoint>{{0, 0}} << 0;
+    QTest::newRow("triple click") << QList<int>{120, 120} << QList<QPoint>{{0, 0}, {0, 0}} << 0;
+    QTest::newRow("burst") << QList<int>(5, 60) << QList<QPoint>(5, QPoint(0, 0)) << 0;
+    QTest::newRow("within the distance") << QList<int>{120} << QList<QPoint>{{distance, -distance}} << 0;
+    QTest::newRow("after a pause") << QList<int>{interval} << QList<QPoint>{{0, 0}} << 3;
+    QTest::newRow("after a pause within a burst") << QList<int>{120, interval} << QList<QPoint>{{0, 0}, {0, 0}} << 3;
+    QTest::newRow("just beyond the distance") << QList<int>{120} << QList<QPoint>{{distance + 1, 0}} << 3;
+    QTest::newRow("at once elsewhere") << QList<int>{40} << QList<QPoint>{toOption2} << 2;
+}
+
+void QuestionWindowTest::dropsClicksCarriedIntoTheNextWindow()
+{
+    QFETCH(QList<int>, gaps);
+    QFETCH(QList<QPoint>, offsets);
+    QFETCH(int, selected);
+
+    QuestionWindow &question9 = reachQuestion(9);
+    QTest::mouseClick(option(question9, keyedOption(9)), Qt::LeftButton);
+    // Both windows are centred on one screen, so they share their middle.
+    QRect question10(QPoint(), Twips::toPixels(questionRow(10).clientArea));
+    question10.moveCenter(question9.geometry().center());
+    const QRect spots = QRect(question9.mapToGlobal(pushButton(question9)->geometry().topLeft()),
+                              pushButton(question9)->size()) &
+                        Twips::toPixels(questionRow(10).options[2], QSize(255, 255)).translated(question10.topLeft());
+    QVERIFY2(spots.width() > 2 && spots.height() > 2, "Далее and the next Option3 share no spot");
+    const QPoint spot = spots.center();
+
+    clickThroughWindowSystem(question9, question9.mapFromGlobal(spot), afterAPause);
+    QWidget &next = quiz->windowAfter(9);
+    QCOMPARE(shownWindows(), QWidgetList{&next});
+    QVERIFY(next.geometry().contains(spot));
+    for (qsizetype click = 0; click < gaps.size(); ++click)
+        clickThroughWindowSystem(next, next.mapFromGlobal(spot + offsets[click]), gaps[click]);
+
+    QCOMPARE(question9.feedbackText(), QStringLiteral(" 0"));
+    QCOMPARE(shownWindows(), QWidgetList{&next});
+    for (int number = 1; number <= 3; ++number)
+        QCOMPARE(option(next, number)->isChecked(), number == selected);
+    QCOMPARE(label(next, 2)->text(), QString());
+}
+
+void QuestionWindowTest::keepsARunOfClicksWithinOneWindow()
+{
+    // A double click on "Далее" with a wrong option selected is two wrong answers, as ever.
+    QuestionWindow &window = quiz->question(1);
+    const auto centreOf = [&](QWidget *control) { return control->geometry().center(); };
+    clickThroughWindowSystem(window, centreOf(option(window, 1)), afterAPause);
+    clickThroughWindowSystem(window, centreOf(pushButton(window)), afterAPause);
+    clickThroughWindowSystem(window, centreOf(pushButton(window)), 120);
+    QCOMPARE(label(window, 2)->text(), QStringLiteral("?"));
+    clickOption(window, keyedOption(1));
+    clickNext(window);
+    QCOMPARE(window.feedbackText(), QStringLiteral(" 2"));
 }
 
 // Watches the show of the window that a hand-over brings, and notes what stood then.
