@@ -1,6 +1,7 @@
 #include "quiz.h"
 
 #include "resultwindow.h"
+#include "windowframe.h"
 #include "windowplacement.h"
 
 #include <QGuiApplication>
@@ -34,7 +35,8 @@ Quiz::~Quiz() = default;
 
 void Quiz::start()
 {
-    showCentred(question(1), QGuiApplication::primaryScreen());
+    QuestionWindow &first = question(1);
+    showCentred(first, QGuiApplication::primaryScreen(), frameToBeGiven(first));
 }
 
 QuestionWindow &Quiz::question(int number)

@@ -2,6 +2,7 @@
 
 #include "clickrunguard.h"
 #include "questionwindow.h"
+#include "wholepixelpointer.h"
 
 #include <array>
 #include <memory>
@@ -29,7 +30,10 @@ public:
     QWidget &windowAfter(int questionNumber);
 
 private:
+    // Application event filters see an event in the opposite order of their making: a press
+    // is put on its whole pixel before the guard judges it.
     ClickRunGuard clickRuns;
+    WholePixelPointer wholePixels;
     std::array<std::unique_ptr<QuestionWindow>, questionCount> questions;
     std::unique_ptr<Form11> resultWindow;
 };

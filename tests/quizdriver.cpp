@@ -53,12 +53,12 @@ void clickNext(QWidget &window)
     QTest::mouseClick(pushButton(window), Qt::LeftButton);
 }
 
-void clickThroughWindowSystem(QWidget &window, QPoint position, int millisecondsLater)
+void clickThroughWindowSystem(QWidget &window, QPointF position, int millisecondsLater)
 {
     static int clock = 0;
     clock += millisecondsLater;
     QWindow *handle = window.windowHandle();
-    const QPointF onScreen = window.mapToGlobal(QPointF(position));
+    const QPointF onScreen = window.mapToGlobal(position);
     qt_handleMouseEvent(handle, position, onScreen, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
                         Qt::NoModifier, clock);
     qt_handleMouseEvent(handle, position, onScreen, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,

@@ -21,10 +21,10 @@ void clickNext(QWidget &window);
 // Long enough between two clicks for any desktop to see two single clicks.
 constexpr int afterAPause = 5000;
 
-// A left click at the point of the window, in its own coordinates, the given milliseconds after
-// the click before. It comes through the window system as a mouse's does, with a clock of its
+// A left click at the place in the window, in its own logical coordinates (on a scaled screen
+// a place can fall between logical pixels), the given milliseconds after the click before. It comes through the window system as a mouse's does, with a clock of its
 // own, so that clicks can make runs: a double click, a burst, a click after a pause.
-void clickThroughWindowSystem(QWidget &window, QPoint position, int millisecondsLater);
+void clickThroughWindowSystem(QWidget &window, QPointF position, int millisecondsLater);
 
 // Which option of the question is keyed, and which ones show "?" and "???".
 int keyedOption(int question);

@@ -150,6 +150,11 @@ private slots:
     void answersTheQuiz();
     void closingAQuestionEndsTheProgram_data();
     void closingAQuestionEndsTheProgram();
+    void selectsOnTheWholeSquare_data();
+    void selectsOnTheWholeSquare();
+    void keepsLargeWindowsReachableOnASmallScreen();
+    void dropsClicksCarriedIntoTheNextWindow_data();
+    void dropsClicksCarriedIntoTheNextWindow();
 
 private:
     // A top-level window of the program as the X server has it, in screen pixels.
@@ -161,9 +166,12 @@ private:
     };
 
     void startQuiz(int scaleFactor);
+    void showQuestion(int number, ShownWindow *window, std::array<QImage, 3> *unselected);
+    QString choose(const ShownWindow &window, const QuestionRow &row, const std::array<QImage, 3> &unselected,
+                   int option, QPoint inSquare);
     void answerQuestion(int number, const QList<AnswerRole> &wrongChoices);
     void checkResultWindow(const QString &grade, ShownWindow *window);
-    void checkPlacement(const ShownWindow &window, QSize logicalClientArea, bool first);
+    void checkPlacement(const ShownWindow &window, QSize logicalClientArea);
     void expectCleanExit();
 
     QString waitForWindow(const QString &title, ShownWindow *window);
@@ -171,6 +179,7 @@ private:
                           QImage *screen = nullptr);
 
     QRect inShot(const ShownWindow &window, const QRect &logical) const;
+    QRect onScreen(const ShownWindow &window, const QRect &logical) const;
     QPoint middleOf(const ShownWindow &window, const QRect &logical) const;
     QRgb windowBackground(const QImage &screen, const ShownWindow &window) const;
     QImage expectedPictureBox(const QuestionRow &row, const QImage &picture, QRgb background) const;
@@ -185,7 +194,9 @@ private:
     QString saveForDiagnosis(const QImage &screen);
     void keepForLooking(const QImage &screen, const QString &what);
 
-    XSession session;
+    XSession desktop;
+    std::unique_ptr<XSession> smallScreen; // started by the first test that needs it
+    XSession *session = &desktop;          // where the program under test is started
     std::unique_ptr<QProcess> quiz;
     QByteArray quizOutput;
     int scale = 1;
@@ -193,7 +204,7 @@ private:
 
 void DesktopTest::initTestCase()
 {
-    const QString problem = session.start(screenSize, QStringLiteral(QUIZ_OPENBOX_CONFIG));
+    const QString problem = desktop.start(screenSize, QStringLiteral(QUIZ_OPENBOX_CONFIG));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
@@ -205,14 +216,15 @@ void DesktopTest::cleanup()
     }
     quiz.reset();
     quizOutput.clear();
-    session.restPointer();
+    session->restPointer();
+    session = &desktop;
 }
 
 void DesktopTest::startQuiz(int scaleFactor)
 {
     scale = scaleFactor;
     quiz = std::make_unique<QProcess>();
-    QProcessEnvironment environment = session.clientEnvironment();
+    QProcessEnvironment environment = session->clientEnvironment();
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     quiz->setProcessEnvironment(environment);
     quiz->setProcessChannelMode(QProcess::MergedChannels);
@@ -255,15 +267,15 @@ QString DesktopTest::waitForWindow(const QString &title, ShownWindow *window)
     for (;;) {
         if (quiz->state() != QProcess::Running)
             return QStringLiteral("waiting for the window \"%1\": %2").arg(title, quizReport());
-        const QStringList shown = session.visibleWindows(quiz->processId());
+        const QStringList shown = session->visibleWindows(quiz->processId());
         QStringList seen;
         for (const QString &id : shown)
-            seen << QStringLiteral("%1 \"%2\"").arg(id, session.windowName(id));
-        const QString active = session.activeWindow();
-        if (shown.size() == 1 && session.windowName(shown[0]) == title && active == shown[0]) {
+            seen << QStringLiteral("%1 \"%2\"").arg(id, session->windowName(id));
+        const QString active = session->activeWindow();
+        if (shown.size() == 1 && session->windowName(shown[0]) == title && active == shown[0]) {
             window->id = shown[0];
-            window->client = session.clientArea(window->id);
-            window->frame = session.frameExtents(window->id);
+            window->client = session->clientArea(window->id);
+            window->frame = session->frameExtents(window->id);
             // Openbox sets the frame's extents once it has framed the window.
             if (window->frame.top() > 0)
                 return {};
@@ -285,7 +297,7 @@ QString DesktopTest::waitForScreen(const ShownWindow &window, const std::functio
     QImage shot;
     QString problem;
     do {
-        shot = session.screenshot(window.id);
+        shot = session->screenshot(window.id);
         problem = shot.size() != frameSize ? QStringLiteral("no screenshot of the window") : check(shot);
         if (problem.isEmpty()) {
             if (screen)
@@ -303,9 +315,14 @@ QRect DesktopTest::inShot(const ShownWindow &window, const QRect &logical) const
     return {QPoint(window.frame.left(), window.frame.top()) + logical.topLeft() * scale, logical.size() * scale};
 }
 
+QRect DesktopTest::onScreen(const ShownWindow &window, const QRect &logical) const
+{
+    return {window.client.topLeft() + logical.topLeft() * scale, logical.size() * scale};
+}
+
 QPoint DesktopTest::middleOf(const ShownWindow &window, const QRect &logical) const
 {
-    const QRect area(window.client.topLeft() + logical.topLeft() * scale, logical.size() * scale);
+    const QRect area = onScreen(window, logical);
     return area.topLeft() + QPoint(area.width() / 2, area.height() / 2);
 }
 
@@ -407,62 +424,81 @@ QString DesktopTest::selectionMismatch(const QImage &screen, const ShownWindow &
     return {};
 }
 
-void DesktopTest::checkPlacement(const ShownWindow &window, QSize logicalClientArea, bool first)
+void DesktopTest::checkPlacement(const ShownWindow &window, QSize logicalClientArea)
 {
     QCOMPARE(window.client.size(), logicalClientArea * scale);
-    // The first window is placed before any frame is known, so its frame may be off the middle
-    // by up to its own thickness; every later one is centred with the frame of the one before.
+    // Centred with its frame, to within a logical pixel of rounding; along a side where it does
+    // not fit the screen, its frame starts at the screen's edge, so that the title bar and the
+    // left edge stay on it.
     const QRect outer = window.client.marginsAdded(window.frame);
-    const QPoint offset = outer.center() - QRect(QPoint(), session.screenSize()).center();
-    const QPoint allowed = first ? QPoint(window.frame.left() + window.frame.right(),
-                                          window.frame.top() + window.frame.bottom())
-                                 : QPoint(scale, scale); // a logical pixel of rounding
-    QVERIFY2(qAbs(offset.x()) <= allowed.x() && qAbs(offset.y()) <= allowed.y(),
-             qPrintable(QStringLiteral("the frame at %1,%2 %3x%4 lies %5,%6 off the middle of the screen")
+    const QSize screen = session->screenSize();
+    const auto offPlace = [](int start, int length, int screenLength) {
+        return length > screenLength ? start : start - (screenLength - length) / 2;
+    };
+    const QPoint offset(offPlace(outer.x(), outer.width(), screen.width()),
+                        offPlace(outer.y(), outer.height(), screen.height()));
+    QVERIFY2(qAbs(offset.x()) <= scale && qAbs(offset.y()) <= scale && outer.top() >= 0,
+             qPrintable(QStringLiteral("the frame at %1,%2 %3x%4 lies %5,%6 off its place on the %7x%8 screen")
                             .arg(outer.x())
                             .arg(outer.y())
                             .arg(outer.width())
                             .arg(outer.height())
                             .arg(offset.x())
-                            .arg(offset.y())));
+                            .arg(offset.y())
+                            .arg(screen.width())
+                            .arg(screen.height())));
 }
 
-void DesktopTest::answerQuestion(int number, const QList<AnswerRole> &wrongChoices)
+void DesktopTest::showQuestion(int number, ShownWindow *window, std::array<QImage, 3> *unselected)
 {
     const QuestionRow &row = questionRow(number);
     const QImage picture = QImage(QString::fromLatin1(row.picture)).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!picture.isNull(), row.picture);
-    const QRect label = feedbackLabelRect(row);
-    const QRect labelShown = feedbackLabelShown(row);
 
-    ShownWindow window;
-    QString problem = waitForWindow(QString::number(number), &window);
-    const auto failure = [&](const QString &step) {
-        return QStringLiteral("question %1, %2: %3").arg(QString::number(number), step, problem);
-    };
+    QString problem = waitForWindow(QString::number(number), window);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    checkPlacement(window, Twips::toPixels(row.clientArea), number == 1);
+    checkPlacement(*window, Twips::toPixels(row.clientArea));
     if (QTest::currentTestFailed())
         return;
 
     QImage screen;
     problem = waitForScreen(
-        window,
+        *window,
         [&](const QImage &shot) {
-            QString found = pictureMismatch(shot, window, row, picture);
-            return found.isEmpty() ? labelMismatch(shot, window, label, labelShown, QString(), feedbackFont) : found;
+            QString found = pictureMismatch(shot, *window, row, picture);
+            return found.isEmpty() ? labelMismatch(shot, *window, feedbackLabelRect(row), feedbackLabelShown(row),
+                                                   QString(), feedbackFont)
+                                   : found;
         },
         &screen);
-    QVERIFY2(problem.isEmpty(), qPrintable(failure(QStringLiteral("as shown"))));
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("question %1 as shown: %2").arg(number).arg(problem)));
     keepForLooking(screen, QStringLiteral("question %1").arg(number));
-    std::array<QImage, 3> unselected;
     for (int option = 1; option <= 3; ++option)
-        unselected[std::size_t(option - 1)] = screen.copy(inShot(window, optionRect(row, option)));
+        (*unselected)[std::size_t(option - 1)] = screen.copy(inShot(*window, optionRect(row, option)));
+}
 
-    const auto choose = [&](int option) {
-        session.click(middleOf(window, optionRect(row, option)));
-        return waitForScreen(
-            window, [&](const QImage &shot) { return selectionMismatch(shot, window, row, unselected, option); });
+// Clicks the option at a point of its square, in screen pixels from the square's top-left
+// corner, and waits until it alone looks selected.
+QString DesktopTest::choose(const ShownWindow &window, const QuestionRow &row, const std::array<QImage, 3> &unselected,
+                            int option, QPoint inSquare)
+{
+    session->click(onScreen(window, optionRect(row, option)).topLeft() + inSquare);
+    return waitForScreen(window,
+                         [&](const QImage &shot) { return selectionMismatch(shot, window, row, unselected, option); });
+}
+
+void DesktopTest::answerQuestion(int number, const QList<AnswerRole> &wrongChoices)
+{
+    const QuestionRow &row = questionRow(number);
+    ShownWindow window;
+    std::array<QImage, 3> unselected;
+    showQuestion(number, &window, &unselected);
+    if (QTest::currentTestFailed())
+        return;
+    const QPoint middle = QPoint(optionSize.width(), optionSize.height()) / Twips::perPixel * scale / 2;
+    QString problem;
+    const auto failure = [&](const QString &step) {
+        return QStringLiteral("question %1, %2: %3").arg(QString::number(number), step, problem);
     };
 
     int selected = 0;
@@ -471,15 +507,17 @@ void DesktopTest::answerQuestion(int number, const QList<AnswerRole> &wrongChoic
         const QString mark = markOf(wrongChoices[step]);
         // A wrong option stays selected, so that "Далее" alone submits it again.
         if (option != selected) {
-            problem = choose(option);
+            problem = choose(window, row, unselected, option, middle);
             QVERIFY2(problem.isEmpty(), qPrintable(failure(QStringLiteral("a click on Option%1").arg(option))));
             selected = option;
         }
-        session.click(middleOf(window, nextButtonRect(row)));
+        session->click(middleOf(window, nextButtonRect(row)));
+        QImage screen;
         problem = waitForScreen(
             window,
             [&](const QImage &shot) {
-                const QString found = labelMismatch(shot, window, label, labelShown, mark, feedbackFont);
+                const QString found =
+                    labelMismatch(shot, window, feedbackLabelRect(row), feedbackLabelShown(row), mark, feedbackFont);
                 return found.isEmpty() ? selectionMismatch(shot, window, row, unselected, option) : found;
             },
             &screen);
@@ -489,16 +527,16 @@ void DesktopTest::answerQuestion(int number, const QList<AnswerRole> &wrongChoic
     }
 
     const int keyed = optionWithRole(row, AnswerRole::Keyed);
-    problem = choose(keyed);
+    problem = choose(window, row, unselected, keyed, middle);
     QVERIFY2(problem.isEmpty(), qPrintable(failure(QStringLiteral("a click on Option%1").arg(keyed))));
-    session.click(middleOf(window, nextButtonRect(row)));
+    session->click(middleOf(window, nextButtonRect(row)));
 }
 
 void DesktopTest::checkResultWindow(const QString &grade, ShownWindow *window)
 {
     QString problem = waitForWindow(QStringLiteral("Результат"), window);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    checkPlacement(*window, resultClientArea, false);
+    checkPlacement(*window, resultClientArea);
     if (QTest::currentTestFailed())
         return;
     QImage screen;
@@ -571,7 +609,7 @@ void DesktopTest::answersTheQuiz()
     checkResultWindow(grade, &result);
     if (QTest::currentTestFailed())
         return;
-    session.click(ending == Ending::ExitButton ? middleOf(result, exitButton)
+    session->click(ending == Ending::ExitButton ? middleOf(result, exitButton)
                                                : XSession::closeButton(result.client, result.frame));
     expectCleanExit();
 }
@@ -601,7 +639,141 @@ void DesktopTest::closingAQuestionEndsTheProgram()
     ShownWindow window;
     const QString problem = waitForWindow(QString::number(question), &window);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    session.click(XSession::closeButton(window.client, window.frame));
+    session->click(XSession::closeButton(window.client, window.frame));
+    expectCleanExit();
+}
+
+void DesktopTest::selectsOnTheWholeSquare_data()
+{
+    QTest::addColumn<int>("scaleFactor");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void DesktopTest::selectsOnTheWholeSquare()
+{
+    QFETCH(int, scaleFactor);
+    startQuiz(scaleFactor);
+    // The corners and the middles of the edges of a square, in screen pixels.
+    const int last = optionSize.width() / Twips::perPixel * scale - 1;
+    const int half = last / 2;
+    const QList<QPoint> points = {{0, 0},       {half, 0},    {last, 0}, {last, half},
+                                  {last, last}, {half, last}, {0, last}, {0, half}};
+    for (int number = 1; number <= questionCount; ++number) {
+        const QuestionRow &row = questionRow(number);
+        ShownWindow window;
+        std::array<QImage, 3> unselected;
+        showQuestion(number, &window, &unselected);
+        if (QTest::currentTestFailed())
+            return;
+        // Each point on each window, on the options in turn, so that every click moves the
+        // selection.
+        for (qsizetype index = 0; index < points.size(); ++index) {
+            const int option = int(index % 3) + 1;
+            const QString problem = choose(window, row, unselected, option, points[index]);
+            QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("question %1, Option%2 clicked at %3,%4 of its square: %5")
+                                                       .arg(number)
+                                                       .arg(option)
+                                                       .arg(points[index].x())
+                                                       .arg(points[index].y())
+                                                       .arg(problem)));
+        }
+        const int keyed = optionWithRole(row, AnswerRole::Keyed);
+        const QString problem = choose(window, row, unselected, keyed, QPoint(half, half));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        session->click(middleOf(window, nextButtonRect(row)));
+    }
+    ShownWindow result;
+    checkResultWindow(QStringLiteral(" 5"), &result);
+    if (QTest::currentTestFailed())
+        return;
+    session->click(middleOf(result, exitButton));
+    expectCleanExit();
+}
+
+void DesktopTest::keepsLargeWindowsReachableOnASmallScreen()
+{
+    // Questions 6 to 10 are wider than this screen; the pointer still reaches all they need.
+    if (!smallScreen) {
+        smallScreen = std::make_unique<XSession>();
+        const QString problem = smallScreen->start(QSize(640, 480), QStringLiteral(QUIZ_OPENBOX_CONFIG));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    session = smallScreen.get();
+    startQuiz(1);
+    // Screenshots take windows whole, so here the windows are only placed and answered.
+    for (int number = 1; number <= questionCount; ++number) {
+        const QuestionRow &row = questionRow(number);
+        ShownWindow window;
+        const QString problem = waitForWindow(QString::number(number), &window);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        checkPlacement(window, Twips::toPixels(row.clientArea));
+        if (QTest::currentTestFailed())
+            return;
+        session->click(middleOf(window, optionRect(row, optionWithRole(row, AnswerRole::Keyed))));
+        session->click(middleOf(window, nextButtonRect(row)));
+    }
+    ShownWindow result;
+    const QString problem = waitForWindow(QStringLiteral("Результат"), &result);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    checkPlacement(result, resultClientArea);
+    session->click(middleOf(result, exitButton));
+    expectCleanExit();
+}
+
+void DesktopTest::dropsClicksCarriedIntoTheNextWindow_data()
+{
+    QTest::addColumn<int>("scaleFactor");
+    QTest::addColumn<int>("clicks");
+    for (int scaleFactor : {1, 2}) {
+        QTest::addRow("double click, scale %d", scaleFactor) << scaleFactor << 2;
+        QTest::addRow("burst of five, scale %d", scaleFactor) << scaleFactor << 5;
+    }
+}
+
+void DesktopTest::dropsClicksCarriedIntoTheNextWindow()
+{
+    QFETCH(int, scaleFactor);
+    QFETCH(int, clicks);
+    // Well within the desktop's double-click interval, and long enough for the next window to
+    // be on the screen when the second click comes.
+    constexpr int clickIntervalMs = 150;
+
+    startQuiz(scaleFactor);
+    for (int number = 1; number < 9; ++number) {
+        answerQuestion(number, {});
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const QuestionRow &row9 = questionRow(9);
+    const QuestionRow &row10 = questionRow(10);
+    ShownWindow question9;
+    std::array<QImage, 3> unselected;
+    showQuestion(9, &question9, &unselected);
+    if (QTest::currentTestFailed())
+        return;
+    const int half = optionSize.width() / Twips::perPixel * scale / 2;
+    QString problem = choose(question9, row9, unselected, optionWithRole(row9, AnswerRole::Keyed), QPoint(half, half));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Question 10 comes centred with the same frame: the clicks go where its Option3 will be.
+    QRect next = QRect(QPoint(), Twips::toPixels(row10.clientArea) * scale).marginsAdded(question9.frame);
+    next.moveCenter(QRect(QPoint(), session->screenSize()).center());
+    const ShownWindow question10Expected{{}, next.marginsRemoved(question9.frame), question9.frame};
+    const QRect spots = (onScreen(question9, nextButtonRect(row9)) & onScreen(question10Expected, optionRect(row10, 3)))
+                            .marginsRemoved(QMargins(2, 2, 2, 2));
+    QVERIFY2(!spots.isEmpty(), "Далее of question 9 and Option3 of question 10 share no spot");
+    session->click(spots.center(), clicks, clickIntervalMs);
+
+    // Question 10 shows with nothing selected, and nothing was counted.
+    answerQuestion(10, {});
+    if (QTest::currentTestFailed())
+        return;
+    ShownWindow result;
+    checkResultWindow(QStringLiteral(" 5"), &result);
+    if (QTest::currentTestFailed())
+        return;
+    session->click(middleOf(result, exitButton));
     expectCleanExit();
 }
 

@@ -374,24 +374,29 @@ void QuestionWindowTest::selectsNothingOnAClickOnTheAnswerText()
 
 void QuestionWindowTest::selectsOnTheWholeSquare_data()
 {
-    QTest::addColumn<QPoint>("point"); // in the button's 17 x 17 square
-    QTest::newRow("top-left corner") << QPoint(0, 0);
-    QTest::newRow("top edge") << QPoint(8, 0);
-    QTest::newRow("top-right corner") << QPoint(16, 0);
-    QTest::newRow("right edge") << QPoint(16, 8);
-    QTest::newRow("bottom-right corner") << QPoint(16, 16);
-    QTest::newRow("bottom edge") << QPoint(8, 16);
-    QTest::newRow("bottom-left corner") << QPoint(0, 16);
-    QTest::newRow("left edge") << QPoint(0, 8);
+    // In the button's 17 x 17 square. On a scaled screen the pointer falls between logical
+    // pixels, and a place in the last pixel is still on the square.
+    QTest::addColumn<QPointF>("place");
+    QTest::newRow("top-left corner") << QPointF(0, 0);
+    QTest::newRow("top edge") << QPointF(8, 0);
+    QTest::newRow("top-right corner") << QPointF(16, 0);
+    QTest::newRow("right edge") << QPointF(16, 8);
+    QTest::newRow("bottom-right corner") << QPointF(16, 16);
+    QTest::newRow("bottom edge") << QPointF(8, 16);
+    QTest::newRow("bottom-left corner") << QPointF(0, 16);
+    QTest::newRow("left edge") << QPointF(0, 8);
+    QTest::newRow("right edge, between pixels") << QPointF(16.5, 8);
+    QTest::newRow("bottom-right corner, between pixels") << QPointF(16.75, 16.75);
 }
 
 void QuestionWindowTest::selectsOnTheWholeSquare()
 {
-    QFETCH(QPoint, point);
+    QFETCH(QPointF, place);
     for (int question = 1; question <= questionCount; ++question) {
         QuestionWindow &window = quiz->question(question);
         for (int number : {3, 1, 2}) {
-            QTest::mouseClick(option(window, number), Qt::LeftButton, {}, point);
+            const QPointF square = option(window, number)->geometry().topLeft();
+            clickThroughWindowSystem(window, square + place, afterAPause);
             QVERIFY2(option(window, number)->isChecked(),
                      qPrintable(QStringLiteral("question %1, Option%2").arg(question).arg(number)));
         }

@@ -127,13 +127,14 @@ QImage XSession::screenshot(const QString &window) const
 
 // Without --sync, which waits for ever when the pointer is already where it is sent: the
 // server carries out one client's moves and clicks in the order they were sent anyway.
-void XSession::click(QPoint point) const
+void XSession::click(QPoint point, int times, int intervalMs) const
 {
     runTool(QStringLiteral("xdotool"),
             {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
-             // Without its default pause of 100 ms after the click, which nothing here needs.
-             QStringLiteral("click"), QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("1"),
-             QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+             // The delay is also the pause after the last click, which nothing here needs.
+             QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times), QStringLiteral("--delay"),
+             QString::number(intervalMs), QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("0"),
+             QStringLiteral("0")});
 }
 
 void XSession::restPointer() const

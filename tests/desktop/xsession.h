@@ -30,9 +30,10 @@ public:
     // The window with its frame as the screen shows it now; a null image if the grab failed.
     QImage screenshot(const QString &window) const;
 
-    // A left click at the point; then the pointer rests in the screen's top-left corner, where
-    // no window reaches, so that no control is left under it to be drawn as hovered.
-    void click(QPoint point) const;
+    // A left click at the point, or a run of them the given time apart; then the pointer rests
+    // in the screen's top-left corner, where no window reaches, so that no control is left
+    // under it to be drawn as hovered.
+    void click(QPoint point, int times = 1, int intervalMs = 0) const;
     void restPointer() const;
 
     // The top-level windows of the process that are shown now, by X window id.
