@@ -170,7 +170,9 @@ private:
     QString choose(const ShownWindow &window, const QuestionRow &row, const std::array<QImage, 3> &unselected,
                    int option, QPoint inSquare);
     void answerQuestion(int number, const QList<AnswerRole> &wrongChoices);
+    void answerQuestions(int lastQuestion, const WrongChoices &wrongChoices = {});
     void checkResultWindow(const QString &grade, ShownWindow *window);
+    void endAtResult(const QString &grade, Ending ending);
     void checkPlacement(const ShownWindow &window, QSize logicalClientArea);
     void expectCleanExit();
 
@@ -553,6 +555,27 @@ void DesktopTest::checkResultWindow(const QString &grade, ShownWindow *window)
     keepForLooking(screen, QStringLiteral("result"));
 }
 
+void DesktopTest::answerQuestions(int lastQuestion, const WrongChoices &wrongChoices)
+{
+    for (int number = 1; number <= lastQuestion; ++number) {
+        answerQuestion(number, wrongChoices[std::size_t(number - 1)]);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// Checks the result window with its grade and ends the program from it.
+void DesktopTest::endAtResult(const QString &grade, Ending ending)
+{
+    ShownWindow result;
+    checkResultWindow(grade, &result);
+    if (QTest::currentTestFailed())
+        return;
+    session->click(ending == Ending::ExitButton ? middleOf(result, exitButton)
+                                                : XSession::closeButton(result.client, result.frame));
+    expectCleanExit();
+}
+
 void DesktopTest::expectCleanExit()
 {
     QVERIFY2(quiz->waitForFinished(exitTimeoutMs), qPrintable(quizReport()));
@@ -600,18 +623,9 @@ void DesktopTest::answersTheQuiz()
     QFETCH(Ending, ending);
 
     startQuiz(scaleFactor);
-    for (int number = 1; number <= questionCount; ++number) {
-        answerQuestion(number, wrongChoices[std::size_t(number - 1)]);
-        if (QTest::currentTestFailed())
-            return;
-    }
-    ShownWindow result;
-    checkResultWindow(grade, &result);
-    if (QTest::currentTestFailed())
-        return;
-    session->click(ending == Ending::ExitButton ? middleOf(result, exitButton)
-                                               : XSession::closeButton(result.client, result.frame));
-    expectCleanExit();
+    answerQuestions(questionCount, wrongChoices);
+    if (!QTest::currentTestFailed())
+        endAtResult(grade, ending);
 }
 
 void DesktopTest::closingAQuestionEndsTheProgram_data()
@@ -631,11 +645,9 @@ void DesktopTest::closingAQuestionEndsTheProgram()
     QFETCH(int, question);
 
     startQuiz(scaleFactor);
-    for (int number = 1; number < question; ++number) {
-        answerQuestion(number, {});
-        if (QTest::currentTestFailed())
-            return;
-    }
+    answerQuestions(question - 1);
+    if (QTest::currentTestFailed())
+        return;
     ShownWindow window;
     const QString problem = waitForWindow(QString::number(question), &window);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -683,12 +695,7 @@ void DesktopTest::selectsOnTheWholeSquare()
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         session->click(middleOf(window, nextButtonRect(row)));
     }
-    ShownWindow result;
-    checkResultWindow(QStringLiteral(" 5"), &result);
-    if (QTest::currentTestFailed())
-        return;
-    session->click(middleOf(result, exitButton));
-    expectCleanExit();
+    endAtResult(QStringLiteral(" 5"), Ending::ExitButton);
 }
 
 void DesktopTest::keepsLargeWindowsReachableOnASmallScreen()
@@ -740,11 +747,9 @@ void DesktopTest::dropsClicksCarriedIntoTheNextWindow()
     constexpr int clickIntervalMs = 150;
 
     startQuiz(scaleFactor);
-    for (int number = 1; number < 9; ++number) {
-        answerQuestion(number, {});
-        if (QTest::currentTestFailed())
-            return;
-    }
+    answerQuestions(8);
+    if (QTest::currentTestFailed())
+        return;
     const QuestionRow &row9 = questionRow(9);
     const QuestionRow &row10 = questionRow(10);
     ShownWindow question9;
@@ -767,14 +772,8 @@ void DesktopTest::dropsClicksCarriedIntoTheNextWindow()
 
     // Question 10 shows with nothing selected, and nothing was counted.
     answerQuestion(10, {});
-    if (QTest::currentTestFailed())
-        return;
-    ShownWindow result;
-    checkResultWindow(QStringLiteral(" 5"), &result);
-    if (QTest::currentTestFailed())
-        return;
-    session->click(middleOf(result, exitButton));
-    expectCleanExit();
+    if (!QTest::currentTestFailed())
+        endAtResult(QStringLiteral(" 5"), Ending::ExitButton);
 }
 
 int main(int argc, char *argv[])
