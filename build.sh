@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-    cmake ninja-build g++ qt6-base-dev   # the build
+    cmake ninja-build g++ qt6-base-dev pkg-config libxcb1-dev   # the build
     fonts-liberation2                    # "Times New Roman" resolves to Liberation Serif
     xvfb xauth x11-utils xdotool openbox imagemagick   # the tests on a real X server
 )
