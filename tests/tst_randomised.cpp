@@ -1,12 +1,16 @@
 // Seeded random sequences of what a user does in the question windows, checked step by step
 // against a model of the quiz: which option is selected, where the keyboard focus is, which
-// window shows, what each feedback label reads and, at the end, the grade.
+// window shows, what each feedback label reads and, at the end, the grade. Clicks come through
+// the window system at random spots, some in quick runs, so that a run carried over into the
+// next window is dropped there as the model says.
 #include "resultwindow.h"
 #include "questiontable.h"
 #include "quiz.h"
 #include "quizdriver.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,14 +20,16 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 using namespace QuizDriver;
 
 namespace {
 
-enum class Action { ClickOption, ArrowKey, Tab, Backtab, ClickNext, Space, Return };
-constexpr std::size_t actionCount = 7;
+// ClickAgain clicks at once where the click before was, as the second click of a double click.
+enum class Action { ClickOption, ArrowKey, Tab, Backtab, ClickNext, Space, Return, ClickAgain };
+constexpr std::size_t actionCount = 8;
 
 // How often a sequence picks each action, in Action's order.
 using ActionWeights = std::array<int, actionCount>;
@@ -38,14 +44,21 @@ constexpr int focusOnPicture = 0;
 struct Step
 {
     Action action;
-    int argument; // the option clicked, or the arrow key
+    int argument = 0; // the option clicked, or the arrow key
+    QPoint spot{};    // of a click, in the window
+    int gapMs = 0;    // of a click, after the click before
 };
+
+QString describeClick(const QString &what, const Step &step)
+{
+    return QStringLiteral("%1 at %2,%3 after %4 ms").arg(what).arg(step.spot.x()).arg(step.spot.y()).arg(step.gapMs);
+}
 
 QString describe(const Step &step)
 {
     switch (step.action) {
     case Action::ClickOption:
-        return QStringLiteral("click option %1").arg(step.argument);
+        return describeClick(QStringLiteral("click option %1").arg(step.argument), step);
     case Action::ArrowKey:
         switch (step.argument) {
         case Qt::Key_Up:
@@ -62,7 +75,9 @@ QString describe(const Step &step)
     case Action::Backtab:
         return QStringLiteral("Shift+Tab");
     case Action::ClickNext:
-        return QStringLiteral("click Далее");
+        return describeClick(QStringLiteral("click Далее"), step);
+    case Action::ClickAgain:
+        return describeClick(QStringLiteral("click again"), step);
     case Action::Space:
         return QStringLiteral("Space");
     case Action::Return:
@@ -140,25 +155,50 @@ private:
                 pick -= weights[index++];
             const auto action = Action(index);
             switch (action) {
-            case Action::ClickOption:
-                return {action, int(random.bounded(1, 4))};
+            case Action::ClickOption: {
+                // Anywhere on the option's square.
+                const int number = int(random.bounded(1, 4));
+                const QPoint corner = options[std::size_t(number - 1)]->geometry().topLeft();
+                return {action, number, corner + QPoint(random.bounded(17), random.bounded(17)), pickGap()};
+            }
+            case Action::ClickNext: {
+                // Anywhere on the part of "Далее" that the picture leaves to be seen.
+                QRect shown = next->geometry();
+                shown.setTop(std::max(shown.top(), picture(*current)->geometry().bottom() + 1));
+                return {action, 0, shown.topLeft() + QPoint(random.bounded(shown.width()), random.bounded(shown.height())),
+                        pickGap()};
+            }
+            case Action::ClickAgain:
+                if (!lastClick)
+                    continue;
+                return {action, 0, current->mapFromGlobal(lastPress).toPoint(), int(random.bounded(1, interval))};
             case Action::ArrowKey:
                 // The arrow keys are for moving within the option group.
                 if (focus <= focusOnPicture)
                     continue;
                 return {action, int((std::array{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})[random.bounded(4)])};
             default:
-                return {action, 0};
+                return {action};
             }
         }
+    }
+
+    // A third of the clicks come quickly after the one before, within a double click's interval.
+    int pickGap()
+    {
+        return random.bounded(3) == 0 ? int(random.bounded(1, interval)) : int(random.bounded(interval, 3 * interval));
     }
 
     void perform(const Step &step)
     {
         switch (step.action) {
         case Action::ClickOption:
-            QTest::mouseClick(options[std::size_t(step.argument - 1)], Qt::LeftButton);
-            clickedOption(step.argument);
+        case Action::ClickNext:
+            click(step, step);
+            break;
+        case Action::ClickAgain:
+            // Where the click before was: on what it hit, should this window still have it.
+            click(step, *lastClick);
             break;
         case Action::ArrowKey:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(step.argument));
@@ -182,11 +222,6 @@ private:
             else
                 focus = focusOnPicture;
             break;
-        case Action::ClickNext:
-            QTest::mouseClick(next, Qt::LeftButton);
-            focus = focusOnNext;
-            answer();
-            break;
         case Action::Space:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             if (focus == focusOnNext)
@@ -200,6 +235,29 @@ private:
             if (focus == focusOnNext)
                 answer();
             break;
+        }
+    }
+
+    // A press that continues a run of clicks (sooner than the interval after the one before, and
+    // no farther than the distance) reaches only the window where the run began.
+    void click(const Step &step, const Step &target)
+    {
+        clickThroughWindowSystem(*current, step.spot, step.gapMs);
+        const QPointF onScreen = current->mapToGlobal(QPointF(step.spot));
+        const QPointF moved = onScreen - lastPress;
+        const bool continuesRun = lastClick && step.gapMs < interval && qAbs(moved.x()) <= distance &&
+                                  qAbs(moved.y()) <= distance;
+        if (!continuesRun)
+            runQuestion = question;
+        lastPress = onScreen;
+        lastClick = target;
+        if (runQuestion != question)
+            return;
+        if (target.action == Action::ClickOption) {
+            clickedOption(target.argument);
+        } else {
+            focus = focusOnNext;
+            answer();
         }
     }
 
@@ -321,6 +379,12 @@ private:
     std::array<QRadioButton *, 3> options{};
     QPushButton *next = nullptr;
     QLabel *feedbackLabel = nullptr;
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    std::optional<Step> lastClick; // none yet; else what the click before aimed at
+    QPointF lastPress;             // on the screen
+    int runQuestion = 0;           // where the latest run of clicks began
+
     int selected = 0; // no option
     int focus = focusOnNext;
     int tabStop = 0; // no option has had the focus yet
@@ -345,12 +409,13 @@ void RandomisedTest::followsTheModel_data()
     QTest::addColumn<int>("sequences");
     QTest::addColumn<ActionWeights>("weights");
 
-    // Weights in Action's order: click option, arrow, Tab, Shift+Tab, click Далее, Space, Return.
-    QTest::newRow("mouse") << 1000u << 1000 << ActionWeights{3, 0, 0, 0, 2, 0, 0};
-    QTest::newRow("keyboard") << 2000u << 500 << ActionWeights{0, 3, 2, 2, 0, 3, 1};
-    QTest::newRow("mouse and keyboard") << 3000u << 1000 << ActionWeights{2, 2, 1, 1, 2, 2, 1};
+    // Weights in Action's order: click option, arrow, Tab, Shift+Tab, click Далее, Space, Return,
+    // click again.
+    QTest::newRow("mouse") << 1000u << 1000 << ActionWeights{3, 0, 0, 0, 2, 0, 0, 1};
+    QTest::newRow("keyboard") << 2000u << 500 << ActionWeights{0, 3, 2, 2, 0, 3, 1, 0};
+    QTest::newRow("mouse and keyboard") << 3000u << 1000 << ActionWeights{2, 2, 1, 1, 2, 2, 1, 1};
     // Many presses of "Далее" on each wrong selection: totals well past 24, negative grades.
-    QTest::newRow("hasty") << 4000u << 500 << ActionWeights{1, 1, 0, 0, 4, 2, 1};
+    QTest::newRow("hasty") << 4000u << 500 << ActionWeights{1, 1, 0, 0, 4, 2, 1, 2};
 }
 
 void RandomisedTest::followsTheModel()
