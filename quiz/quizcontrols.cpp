@@ -1,16 +1,13 @@
 #include "quizcontrols.h"
 
-#include <QLabel>
+#include "readablelabel.h"
 
 QLabel *makeCentredLabel(QWidget *window, const QString &name, const QRect &geometry, const QFont &font)
 {
-    auto *label = new QLabel(window);
+    auto *label = new ReadableLabel(window);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
     return label;
 }

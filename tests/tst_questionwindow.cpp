@@ -34,6 +34,8 @@ private slots:
     void showsPictureUnscaledFromTopLeft();
     void usesTimesNewRoman();
     void tabsFromNextButtonThroughPictureAndOptions();
+    void framesPictureWhileItHasTheFocus_data();
+    void framesPictureWhileItHasTheFocus();
     void fillsOptionSquares_data();
     void fillsOptionSquares();
     void keepsEverythingInPlaceWhenResized();
@@ -220,6 +222,54 @@ void QuestionWindowTest::tabsFromNextButtonThroughPictureAndOptions()
         QTest::keyClick(QApplication::focusWidget(), key);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+}
+
+void QuestionWindowTest::framesPictureWhileItHasTheFocus_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::newRow("1: box wider than the window") << 1;
+    QTest::newRow("6: the largest box") << 6;
+    QTest::newRow("9: box wider and over \"Далее\"") << 9;
+}
+
+void QuestionWindowTest::framesPictureWhileItHasTheFocus()
+{
+    QFETCH(int, question);
+    QuestionWindow &window = reachQuestion(question);
+    QApplication::setActiveWindow(&window);
+    QWidget *box = picture(window);
+    const QImage unfocused = box->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    const QImage focused = box->grab().toImage();
+
+    // The frame keeps to a strip along the edges of the part of the box that the window shows,
+    // and shows on each of its four sides; the picture within and past the window is as it was.
+    constexpr int strip = 3;
+    const QRect visible = box->rect() & QRect(box->mapFrom(&window, QPoint(0, 0)), window.size());
+    const QRect within = visible.adjusted(strip, strip, -strip, -strip);
+    int changedAwayFromFrame = 0;
+    bool left = false, top = false, right = false, bottom = false;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                continue;
+            if (!visible.contains(x, y) || within.contains(x, y))
+                ++changedAwayFromFrame;
+            const bool besideSide = y >= within.top() && y <= within.bottom();
+            const bool besideEnd = x >= within.left() && x <= within.right();
+            left = left || (besideSide && x < within.left());
+            right = right || (besideSide && x > within.right());
+            top = top || (besideEnd && y < within.top());
+            bottom = bottom || (besideEnd && y > within.bottom());
+        }
+    }
+    QCOMPARE(changedAwayFromFrame, 0);
+    QVERIFY(left && top && right && bottom);
+
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), option(window, 1));
+    QCOMPARE(box->grab().toImage(), unfocused);
 }
 
 void QuestionWindowTest::fillsOptionSquares_data()

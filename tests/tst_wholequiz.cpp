@@ -2,6 +2,7 @@
 #include "resultwindow.h"
 #include "quiz.h"
 #include "quizdriver.h"
+#include "textcontrast.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -46,6 +47,46 @@ WrongAnswers onQuestions(std::initializer_list<std::pair<int, int>> questionAndC
     return counts;
 }
 
+// The scheme with another background for the windows and everything else as it is.
+QPalette withWindowColour(QPalette scheme, const QColor &window)
+{
+    scheme.setColor(QPalette::Window, window);
+    return scheme;
+}
+
+// qt6ct's "darker" colour scheme, in the roles that the quiz's windows draw with.
+QPalette darkerScheme(const QPalette &lightScheme)
+{
+    QPalette scheme = withWindowColour(lightScheme, QColor(0x22, 0x20, 0x20));
+    scheme.setColor(QPalette::WindowText, Qt::white);
+    scheme.setColor(QPalette::Button, QColor(0x42, 0x42, 0x45));
+    scheme.setColor(QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
+    return scheme;
+}
+
+// Checks the label's text colour as set, for an active window and an inactive one, and as the
+// window draws it: the pixel of the label that stands out most from the background (taken at
+// the label's corner, which no glyph reaches) is in that colour and reaches 4.5 : 1.
+void verifyReadable(QWidget &window, const QLabel &label, const QColor &text)
+{
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        QCOMPARE(label.palette().color(group, QPalette::WindowText), text);
+    const QImage drawn = window.grab().toImage();
+    const QRect area = label.geometry();
+    const QColor background = drawn.pixelColor(area.topLeft());
+    QColor strongest = background;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            if (contrastRatio(pixel, background) > contrastRatio(strongest, background))
+                strongest = pixel;
+        }
+    }
+    QCOMPARE(strongest, text);
+    QVERIFY2(contrastRatio(strongest, background) >= 4.5,
+             qPrintable(QStringLiteral("%1 on %2").arg(strongest.name(), background.name())));
+}
+
 } // namespace
 
 class WholeQuizTest : public QObject
@@ -53,6 +94,7 @@ class WholeQuizTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -61,12 +103,20 @@ private slots:
     void readsCountsWhileQuestion10IsStillShown();
     void laysOutResultWindow();
     void showsLowestGradeWhole();
+    void keepsLabelsReadableOnEachScheme_data();
+    void keepsLabelsReadableOnEachScheme();
 
 private:
     Form11 &finish(const WrongAnswers &counts);
 
     std::unique_ptr<Quiz> quiz;
+    QPalette lightScheme;
 };
+
+void WholeQuizTest::initTestCase()
+{
+    lightScheme = QApplication::palette();
+}
 
 void WholeQuizTest::init()
 {
@@ -77,6 +127,7 @@ void WholeQuizTest::init()
 void WholeQuizTest::cleanup()
 {
     quiz.reset();
+    QApplication::setPalette(lightScheme);
 }
 
 Form11 &WholeQuizTest::finish(const WrongAnswers &counts)
@@ -204,6 +255,52 @@ void WholeQuizTest::showsLowestGradeWhole()
     QVERIFY(grade->width() >= grade->fontMetrics().horizontalAdvance(grade->text()));
     QVERIFY(qAbs(grade->geometry().center().x() - QRect(240, 99, 49, 33).center().x()) <= 1);
     QVERIFY(result.rect().contains(grade->geometry()));
+}
+
+void WholeQuizTest::keepsLabelsReadableOnEachScheme_data()
+{
+    QTest::addColumn<QPalette>("scheme");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light: black as ever") << lightScheme << QColor(Qt::black);
+    QTest::newRow("darker") << darkerScheme(lightScheme) << QColor(Qt::white);
+    // Black still reaches 4.5 : 1 on grey 117, though white would stand out more; on 116 not.
+    QTest::newRow("grey 117: black") << withWindowColour(lightScheme, QColor(117, 117, 117)) << QColor(Qt::black);
+    QTest::newRow("grey 116: white") << withWindowColour(lightScheme, QColor(116, 116, 116)) << QColor(Qt::white);
+    // Luminance weighs the channels as the eye does: red is lighter than its grey, blue darker.
+    QTest::newRow("red: black") << withWindowColour(lightScheme, QColor(Qt::red)) << QColor(Qt::black);
+    QTest::newRow("blue: white") << withWindowColour(lightScheme, QColor(Qt::blue)) << QColor(Qt::white);
+}
+
+void WholeQuizTest::keepsLabelsReadableOnEachScheme()
+{
+    QFETCH(QPalette, scheme);
+    QFETCH(QColor, text);
+
+    // The user switches to the scheme while question 1 is shown, then answers it wrongly.
+    QApplication::setPalette(scheme);
+    QCoreApplication::processEvents();
+    QuestionWindow &first = quiz->question(1);
+    clickOption(first, shortMarkOption(1));
+    clickNext(first);
+    QCOMPARE(label(first, 2)->text(), QStringLiteral("?"));
+    verifyReadable(first, *label(first, 2), text);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The result window is made under the scheme.
+    answerKeyedUpTo(*quiz, questionCount);
+    Form11 &result = quiz->result();
+    for (int number = 1; number <= 2; ++number) {
+        verifyReadable(result, *label(result, number), text);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    // And back to the light scheme while the result is shown.
+    QApplication::setPalette(lightScheme);
+    QCoreApplication::processEvents();
+    for (int number = 1; number <= 2; ++number)
+        QCOMPARE(label(result, number)->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 QTEST_MAIN(WholeQuizTest)
