@@ -8,6 +8,7 @@ packages=(
     cmake ninja-build g++ qt6-base-dev pkg-config libxcb1-dev   # the build
     fonts-liberation2                    # "Times New Roman" resolves to Liberation Serif
     xvfb xauth x11-utils xdotool openbox imagemagick   # the tests on a real X server
+    qt6ct                                # a dark colour scheme, as a desktop sets it
 )
 
 install_missing_packages() {

@@ -4,6 +4,8 @@
 #include "activecaptiontext.h"
 #include "desktop/xsession.h"
 #include "optionbutton.h"
+#include "quizcontrols.h"
+#include "textcontrast.h"
 #include "questiontable.h"
 #include "twips.h"
 
@@ -14,6 +16,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -41,6 +45,8 @@ constexpr QSize resultClientArea = Twips::toPixels(QSize(7875, 3570));
 constexpr QRect resultHeading = Twips::toPixels(QPoint(3030, 878), QSize(1815, 375));
 constexpr QRect resultGrade = Twips::toPixels(QPoint(3600, 1478), QSize(735, 495));
 constexpr QRect exitButton = Twips::toPixels(QPoint(3360, 2198), QSize(1215, 495));
+
+const char darkSchemeFile[] = "/usr/share/qt6ct/colors/darker.conf";
 
 // Set to a folder, it keeps a screenshot of every window the test has checked, for a look.
 const char screenshotFolderVariable[] = "QUIZ_DESKTOP_SCREENSHOTS";
@@ -102,23 +108,36 @@ QString colourName(QRgb colour)
     return QColor(colour).name();
 }
 
-// The label text as Qt draws it in a window of that background, at the scale factor.
-QImage renderedLabel(const QString &text, const QFont &font, QSize size, QRgb background, int scale)
+// The label text as the program's labels draw it on a window of that background and colour
+// scheme, at the scale factor.
+QImage renderedLabel(const QString &text, const QFont &font, QSize size, QPalette scheme, QRgb background, int scale)
 {
-    QLabel label;
-    label.setFont(font);
-    label.setAlignment(Qt::AlignCenter);
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Window, QColor(background));
-    label.setPalette(palette);
-    label.setAutoFillBackground(true);
-    label.resize(size);
-    label.setText(text);
+    QWidget window;
+    scheme.setColor(QPalette::Window, QColor(background));
+    window.setPalette(scheme);
+    window.setAutoFillBackground(true);
+    window.resize(size);
+    makeCentredLabel(&window, QStringLiteral("Label"), QRect(QPoint(), size), font)->setText(text);
     QImage image(size * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    label.render(&image);
+    window.render(&image);
     return image;
+}
+
+// A colour scheme of qt6ct's: the colours of each colour group in the order of the roles.
+QPalette paletteOfScheme(const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("ColorScheme"));
+    QPalette palette;
+    const std::pair<QPalette::ColorGroup, const char *> groups[] = {
+        {QPalette::Active, "active_colors"}, {QPalette::Inactive, "inactive_colors"}, {QPalette::Disabled, "disabled_colors"}};
+    for (const auto &[group, key] : groups) {
+        const QStringList colours = file.value(QLatin1String(key)).toStringList();
+        for (int role = 0; role < int(colours.size()) && role < QPalette::NColorRoles; ++role)
+            palette.setColor(group, QPalette::ColorRole(role), QColor(colours[role].trimmed()));
+    }
+    return palette;
 }
 
 QString fileTag(const QString &text)
@@ -131,6 +150,13 @@ QString fileTag(const QString &text)
 // The wrong options a run chooses on each question, one after the other, before the keyed one.
 using WrongChoices = std::array<QList<AnswerRole>, questionCount>;
 Q_DECLARE_METATYPE(WrongChoices)
+
+// The desktop's colour scheme, as qt6ct gives it to the program: Qt's own, or qt6ct's "darker".
+enum class Scheme {
+    Light,
+    Dark,
+};
+Q_DECLARE_METATYPE(Scheme)
 
 enum class Ending {
     ExitButton,
@@ -165,7 +191,7 @@ private:
         QMargins frame;
     };
 
-    void startQuiz(int scaleFactor);
+    void startQuiz(int scaleFactor, Scheme scheme = Scheme::Light);
     void showQuestion(int number, ShownWindow *window, std::array<QImage, 3> *unselected);
     QString choose(const ShownWindow &window, const QuestionRow &row, const std::array<QImage, 3> &unselected,
                    int option, QPoint inSquare);
@@ -189,6 +215,7 @@ private:
                             const QImage &picture) const;
     QString labelMismatch(const QImage &screen, const ShownWindow &window, const QRect &label, const QRect &shown,
                           const QString &text, const QFont &font) const;
+    QString contrastShortfall(const QImage &screen, const ShownWindow &window, const QRect &shown) const;
     QString selectionMismatch(const QImage &screen, const ShownWindow &window, const QuestionRow &row,
                               const std::array<QImage, 3> &unselected, int selected) const;
 
@@ -199,6 +226,8 @@ private:
     XSession desktop;
     std::unique_ptr<XSession> smallScreen; // started by the first test that needs it
     XSession *session = &desktop;          // where the program under test is started
+    QTemporaryDir darkSchemeConfig;        // qt6ct's settings for the dark scheme
+    QPalette schemePalette;                // the colours the program is started with
     std::unique_ptr<QProcess> quiz;
     QByteArray quizOutput;
     int scale = 1;
@@ -208,6 +237,14 @@ void DesktopTest::initTestCase()
 {
     const QString problem = desktop.start(screenSize, QStringLiteral(QUIZ_OPENBOX_CONFIG));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    QVERIFY2(QFile::exists(QString::fromLatin1(darkSchemeFile)), darkSchemeFile);
+    QVERIFY(darkSchemeConfig.isValid() && QDir(darkSchemeConfig.path()).mkpath(QStringLiteral("qt6ct")));
+    QSettings settings(darkSchemeConfig.filePath(QStringLiteral("qt6ct/qt6ct.conf")), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Appearance"));
+    settings.setValue(QStringLiteral("color_scheme_path"), QString::fromLatin1(darkSchemeFile));
+    settings.setValue(QStringLiteral("custom_palette"), true);
+    settings.setValue(QStringLiteral("style"), QStringLiteral("Fusion"));
 }
 
 void DesktopTest::cleanup()
@@ -222,12 +259,20 @@ void DesktopTest::cleanup()
     session = &desktop;
 }
 
-void DesktopTest::startQuiz(int scaleFactor)
+void DesktopTest::startQuiz(int scaleFactor, Scheme scheme)
 {
     scale = scaleFactor;
     quiz = std::make_unique<QProcess>();
     QProcessEnvironment environment = session->clientEnvironment();
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    // As a user's desktop sets it: through the platform theme and the user's settings.
+    environment.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+    schemePalette = QApplication::palette();
+    if (scheme == Scheme::Dark) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("qt6ct"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), darkSchemeConfig.path());
+        schemePalette = paletteOfScheme(QString::fromLatin1(darkSchemeFile));
+    }
     quiz->setProcessEnvironment(environment);
     quiz->setProcessChannelMode(QProcess::MergedChannels);
     quiz->start(QStringLiteral(QUIZ_EXECUTABLE), {});
@@ -348,11 +393,10 @@ QImage DesktopTest::expectedPictureBox(const QuestionRow &row, const QImage &pic
         // Each button covers its whole square with its background.
         OptionButton button(nullptr);
         button.resize(optionRect(row, option).size());
-        if (row.optionBackground == OptionBackground::ActiveCaptionText) {
-            QPalette palette = button.palette();
+        QPalette palette = schemePalette;
+        if (row.optionBackground == OptionBackground::ActiveCaptionText)
             palette.setColor(button.backgroundRole(), activeCaptionTextColour());
-            button.setPalette(palette);
-        }
+        button.setPalette(palette);
         button.render(&expected, optionRect(row, option).topLeft());
     }
     return expected;
@@ -385,7 +429,8 @@ QString DesktopTest::pictureMismatch(const QImage &screen, const ShownWindow &wi
 QString DesktopTest::labelMismatch(const QImage &screen, const ShownWindow &window, const QRect &label,
                                    const QRect &shown, const QString &text, const QFont &font) const
 {
-    const QImage expected = renderedLabel(text, font, label.size(), windowBackground(screen, window), scale);
+    const QImage expected =
+        renderedLabel(text, font, label.size(), schemePalette, windowBackground(screen, window), scale);
     const QRect onLabel = QRect((shown.topLeft() - label.topLeft()) * scale, shown.size() * scale);
     const QPoint origin = inShot(window, label).topLeft();
     int differing = 0;
@@ -398,7 +443,7 @@ QString DesktopTest::labelMismatch(const QImage &screen, const ShownWindow &wind
         }
     }
     if (differing == 0)
-        return {};
+        return text.isEmpty() ? QString() : contrastShortfall(screen, window, shown);
     return QStringLiteral(
                "the label at %1,%2 does not show \"%3\" as Qt renders it: %4 pixels differ, the first at %5,%6 "
                "in the label")
@@ -408,6 +453,25 @@ QString DesktopTest::labelMismatch(const QImage &screen, const ShownWindow &wind
         .arg(differing)
         .arg(first.x())
         .arg(first.y());
+}
+
+// What the label shows must stand out from the window's background by 4.5 : 1 at least.
+QString DesktopTest::contrastShortfall(const QImage &screen, const ShownWindow &window, const QRect &shown) const
+{
+    const QColor background(windowBackground(screen, window));
+    const QRect area = inShot(window, shown);
+    double most = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            most = std::max(most, contrastRatio(QColor(screen.pixel(x, y)), background));
+    }
+    if (most >= 4.5)
+        return {};
+    return QStringLiteral("the label at %1,%2 stands out from the background %3 by %4 : 1 at most")
+        .arg(shown.x())
+        .arg(shown.y())
+        .arg(background.name())
+        .arg(most, 0, 'f', 2);
 }
 
 QString DesktopTest::selectionMismatch(const QImage &screen, const ShownWindow &window, const QuestionRow &row,
@@ -589,6 +653,7 @@ void DesktopTest::answersTheQuiz_data()
     QTest::addColumn<WrongChoices>("wrongChoices");
     QTest::addColumn<QString>("grade");
     QTest::addColumn<Ending>("ending");
+    QTest::addColumn<Scheme>("scheme");
 
     constexpr AnswerRole S = AnswerRole::ShortMark;
     constexpr AnswerRole L = AnswerRole::LongMark;
@@ -605,13 +670,15 @@ void DesktopTest::answersTheQuiz_data()
 
     for (int scaleFactor : {1, 2}) {
         QTest::addRow("keyed at once, Выход, scale %d", scaleFactor)
-            << scaleFactor << WrongChoices{} << QStringLiteral(" 5") << Ending::ExitButton;
+            << scaleFactor << WrongChoices{} << QStringLiteral(" 5") << Ending::ExitButton << Scheme::Light;
         QTest::addRow("five wrong, Выход, scale %d", scaleFactor)
-            << scaleFactor << five << QStringLiteral(" 3") << Ending::ExitButton;
+            << scaleFactor << five << QStringLiteral(" 3") << Ending::ExitButton << Scheme::Light;
         QTest::addRow("twenty-four wrong, Выход, scale %d", scaleFactor)
-            << scaleFactor << twentyFour << QStringLiteral("-1") << Ending::ExitButton;
+            << scaleFactor << twentyFour << QStringLiteral("-1") << Ending::ExitButton << Scheme::Light;
         QTest::addRow("keyed at once, result closed by its frame, scale %d", scaleFactor)
-            << scaleFactor << WrongChoices{} << QStringLiteral(" 5") << Ending::CloseBox;
+            << scaleFactor << WrongChoices{} << QStringLiteral(" 5") << Ending::CloseBox << Scheme::Light;
+        QTest::addRow("five wrong, dark colour scheme, Выход, scale %d", scaleFactor)
+            << scaleFactor << five << QStringLiteral(" 3") << Ending::ExitButton << Scheme::Dark;
     }
 }
 
@@ -621,8 +688,9 @@ void DesktopTest::answersTheQuiz()
     QFETCH(WrongChoices, wrongChoices);
     QFETCH(QString, grade);
     QFETCH(Ending, ending);
+    QFETCH(Scheme, scheme);
 
-    startQuiz(scaleFactor);
+    startQuiz(scaleFactor, scheme);
     answerQuestions(questionCount, wrongChoices);
     if (!QTest::currentTestFailed())
         endAtResult(grade, ending);
