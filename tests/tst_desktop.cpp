@@ -208,6 +208,7 @@ private:
 
     QRect inShot(const ShownWindow &window, const QRect &logical) const;
     QRect onScreen(const ShownWindow &window, const QRect &logical) const;
+    int squareSide() const;
     QPoint middleOf(const ShownWindow &window, const QRect &logical) const;
     QRgb windowBackground(const QImage &screen, const ShownWindow &window) const;
     QImage expectedPictureBox(const QuestionRow &row, const QImage &picture, QRgb background) const;
@@ -365,6 +366,12 @@ QRect DesktopTest::inShot(const ShownWindow &window, const QRect &logical) const
 QRect DesktopTest::onScreen(const ShownWindow &window, const QRect &logical) const
 {
     return {window.client.topLeft() + logical.topLeft() * scale, logical.size() * scale};
+}
+
+// An option button's square, in screen pixels.
+int DesktopTest::squareSide() const
+{
+    return Twips::toPixels(optionSize).width() * scale;
 }
 
 QPoint DesktopTest::middleOf(const ShownWindow &window, const QRect &logical) const
@@ -561,7 +568,7 @@ void DesktopTest::answerQuestion(int number, const QList<AnswerRole> &wrongChoic
     showQuestion(number, &window, &unselected);
     if (QTest::currentTestFailed())
         return;
-    const QPoint middle = QPoint(optionSize.width(), optionSize.height()) / Twips::perPixel * scale / 2;
+    const QPoint middle(squareSide() / 2, squareSide() / 2);
     QString problem;
     const auto failure = [&](const QString &step) {
         return QStringLiteral("question %1, %2: %3").arg(QString::number(number), step, problem);
@@ -735,7 +742,7 @@ void DesktopTest::selectsOnTheWholeSquare()
     QFETCH(int, scaleFactor);
     startQuiz(scaleFactor);
     // The corners and the middles of the edges of a square, in screen pixels.
-    const int last = optionSize.width() / Twips::perPixel * scale - 1;
+    const int last = squareSide() - 1;
     const int half = last / 2;
     const QList<QPoint> points = {{0, 0},       {half, 0},    {last, 0}, {last, half},
                                   {last, last}, {half, last}, {0, last}, {0, half}};
@@ -825,7 +832,7 @@ void DesktopTest::dropsClicksCarriedIntoTheNextWindow()
     showQuestion(9, &question9, &unselected);
     if (QTest::currentTestFailed())
         return;
-    const int half = optionSize.width() / Twips::perPixel * scale / 2;
+    const int half = squareSide() / 2;
     QString problem = choose(question9, row9, unselected, optionWithRole(row9, AnswerRole::Keyed), QPoint(half, half));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 

@@ -158,8 +158,10 @@ private:
             case Action::ClickOption: {
                 // Anywhere on the option's square.
                 const int number = int(random.bounded(1, 4));
-                const QPoint corner = options[std::size_t(number - 1)]->geometry().topLeft();
-                return {action, number, corner + QPoint(random.bounded(17), random.bounded(17)), pickGap()};
+                const QRect square = options[std::size_t(number - 1)]->geometry();
+                return {action, number,
+                        square.topLeft() + QPoint(random.bounded(square.width()), random.bounded(square.height())),
+                        pickGap()};
             }
             case Action::ClickNext: {
                 // Anywhere on the part of "Далее" that the picture leaves to be seen.
